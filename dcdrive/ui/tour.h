@@ -12,7 +12,8 @@ class DcProgram;
 // A walk through every window of the program on a realistic drive, saving a picture of each
 // into a folder (for the screenshots script): the load diagram and the motor loaded through the
 // file dialogs, both calculations, the chart and the about box. The diagram and motor files
-// come from the folder DCDRIVE_TOUR_DATA (the realistic drive of the tests). Quits when done.
+// come from the folder DCDRIVE_TOUR_DATA (the realistic drive of the tests). Ends the program
+// when done, with status 1 when a window did not come up as expected.
 class Tour : public QObject {
     Q_OBJECT
 public:
