@@ -3,6 +3,8 @@
 # choice of instructions).
 add_library(drive_warnings INTERFACE)
 target_compile_options(drive_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                       -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast -Wimplicit-fallthrough
+                       -Wdouble-promotion
                        -Wno-sign-conversion)
 if(DRIVE_WARNINGS_AS_ERRORS)
   target_compile_options(drive_warnings INTERFACE -Werror)

@@ -15,6 +15,10 @@ const char* ArithmeticMessage(ArithmeticError::Kind kind)
     return "Invalid floating point operation";
 }
 
-ArithmeticError::ArithmeticError(Kind kind) : PlatformError(ArithmeticMessage(kind)), kind_(kind) {}
+ArithmeticError::ArithmeticError(Kind kind)
+    : PlatformError(ArithmeticMessage(kind))
+    , kind_(kind)
+{
+}
 
-}  // namespace drive
+} // namespace drive

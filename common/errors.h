@@ -40,4 +40,4 @@ private:
 // The message the platform shows for an arithmetic fault of the given kind.
 const char* ArithmeticMessage(ArithmeticError::Kind kind);
 
-}  // namespace drive
+} // namespace drive

@@ -32,7 +32,7 @@ std::string IoErrorText(int error)
 // The file a save replaces: the target of a symbolic link rather than the link itself.
 std::string ResolvedTarget(const std::string& path)
 {
-    struct stat link {};
+    struct stat link { };
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
         return path;
     char resolved[PATH_MAX];
@@ -64,7 +64,7 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void AppendDouble(std::string& bytes, double value)
 {
@@ -88,7 +88,7 @@ std::FILE* OpenFileForReading(const std::string& path)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return nullptr;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(::fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
         std::fclose(f);
         return nullptr;
@@ -133,7 +133,7 @@ void WriteFileAtomically(const std::string& target, const std::string& bytes)
 {
     const std::string path = ResolvedTarget(target);
     // An existing file is replaced only where it could have been overwritten in place.
-    struct stat existing {};
+    struct stat existing { };
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         ThrowCreateError(EISDIR);
@@ -174,4 +174,4 @@ void WriteFileAtomically(const std::string& target, const std::string& bytes)
     }
 }
 
-}  // namespace drive
+} // namespace drive

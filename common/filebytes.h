@@ -3,11 +3,11 @@
 // Byte-level file access shared by the ".tah", ".mot" and ".dpt" files: plain sequences of
 // little-endian IEEE 754 doubles without headers.
 
+#include "common/errors.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
-
-#include "common/errors.h"
 
 namespace drive {
 
@@ -40,4 +40,4 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limi
 // existing one is write-protected, FileIoError ("I/O error ...") when writing fails.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-}  // namespace drive
+} // namespace drive

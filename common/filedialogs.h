@@ -29,4 +29,4 @@ public:
     std::optional<std::string> GetOpenFileName(const std::string&) override { return openName; }
 };
 
-}  // namespace drive
+} // namespace drive

@@ -25,4 +25,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-}  // namespace drive
+} // namespace drive

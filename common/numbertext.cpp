@@ -1,5 +1,7 @@
 #include "common/numbertext.h"
 
+#include "common/errors.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -7,15 +9,13 @@
 #include <limits>
 #include <locale.h>
 
-#include "common/errors.h"
-
 namespace drive {
 namespace {
 
 // A finite non-zero magnitude as decimal digits d1 d2 d3 ... with value 0.d1d2d3... x 10^(point).
 struct Decimal {
-    std::string digits;  // no leading zero, at least one digit
-    int point = 0;       // position of the decimal point relative to the first digit
+    std::string digits; // no leading zero, at least one digit
+    int point = 0; // position of the decimal point relative to the first digit
 };
 
 // The decimal digits of a finite non-zero magnitude as printf prints them, correctly rounded
@@ -52,7 +52,7 @@ Decimal RoundAtDecimals(Decimal d, int decimals)
 {
     const long keep = static_cast<long>(d.point) + decimals;
     if (keep < 0)
-        return Decimal{"", 0};
+        return Decimal { "", 0 };
     if (keep >= static_cast<long>(d.digits.size()))
         return d;
     const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
@@ -73,7 +73,7 @@ Decimal RoundAtDecimals(Decimal d, int decimals)
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     if (d.digits.empty())
-        return Decimal{"", 0};
+        return Decimal { "", 0 };
     return d;
 }
 
@@ -88,15 +88,14 @@ bool RoundingIsAmbiguous(const Decimal& printed, int decimals)
     const std::string tail = printed.digits.substr(static_cast<std::size_t>(keep));
     if (tail == "5")
         return true;
-    return tail[0] == '4' && printed.digits.size() == kShortDigits &&
-           tail.find_first_not_of('9', 1) == std::string::npos;
+    return tail[0] == '4' && printed.digits.size() == kShortDigits
+        && tail.find_first_not_of('9', 1) == std::string::npos;
 }
 
 // Rounds a magnitude half away from zero at the decimals that `decimalsFor` chooses from the
 // position of its decimal point. A short print decides nearly always; the exact expansion is
 // printed only where the short one cannot tell.
-template <typename DecimalsFor>
-Decimal RoundMagnitude(double magnitude, DecimalsFor decimalsFor)
+template <typename DecimalsFor> Decimal RoundMagnitude(double magnitude, DecimalsFor decimalsFor)
 {
     const Decimal printed = PrintedDecimal(magnitude, kShortDigits);
     const int decimals = decimalsFor(printed.point);
@@ -174,7 +173,7 @@ double CLocaleStrtod(const std::string& text)
     return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
-}  // namespace
+} // namespace
 
 std::string NotAFloatMessage(std::string_view text)
 {
@@ -278,7 +277,8 @@ std::string FormatFixed(double value, int precision, int decimals)
         const double magnitude = std::fabs(value);
         if (PrintedDecimal(magnitude, kShortDigits).point > precision) {
             const std::string sign = value < 0 ? "-" : "";
-            return sign + ExponentText(RoundMagnitude(magnitude, [&](int point) { return precision - point; }));
+            return sign
+                + ExponentText(RoundMagnitude(magnitude, [&](int point) { return precision - point; }));
         }
         d = RoundMagnitude(magnitude, [&](int point) { return std::min(decimals, precision - point); });
         if (!d.digits.empty() && d.point > precision) {
@@ -301,4 +301,4 @@ std::string FormatWhole(double value)
     return (whole < 0 ? "-" : "") + FixedText(d, 0, true);
 }
 
-}  // namespace drive
+} // namespace drive

@@ -36,4 +36,4 @@ std::string FormatWhole(double value);
 std::string NotAFloatMessage(std::string_view text);
 std::string NotAnIntegerMessage(std::string_view text);
 
-}  // namespace drive
+} // namespace drive

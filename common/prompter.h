@@ -15,8 +15,8 @@ public:
     virtual std::string AskNumber(const std::string& question) = 0;
 
     // Asks to pick one of two options; true when the first was picked.
-    virtual bool AskChoice(const std::string& question, const std::string& first,
-                           const std::string& second) = 0;
+    virtual bool AskChoice(const std::string& question, const std::string& first, const std::string& second)
+        = 0;
 
     // Asks a question with the buttons Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& question) = 0;
@@ -25,4 +25,4 @@ public:
     virtual void ShowNotice(const std::string& text) = 0;
 };
 
-}  // namespace drive
+} // namespace drive

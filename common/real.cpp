@@ -10,15 +10,14 @@ using Kind = ArithmeticError::Kind;
 using real_detail::Checked;
 
 // Applies a function of one fault-free argument, passing a carried fault on.
-template <typename F>
-Real Unary(Real x, F f)
+template <typename F> Real Unary(Real x, F f)
 {
     if (x.faulted())
         return x;
     return f(x.value());
 }
 
-}  // namespace
+} // namespace
 
 void Real::ThrowFault() const
 {
@@ -84,4 +83,4 @@ Real Sign(Real x)
     return x / Abs(x);
 }
 
-}  // namespace drive
+} // namespace drive

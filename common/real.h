@@ -13,9 +13,9 @@
 // first. The fault is thrown as ArithmeticError as soon as the value is used: read with
 // value(), compared, or converted to double.
 
-#include <cmath>
-
 #include "common/errors.h"
+
+#include <cmath>
 
 namespace drive {
 
@@ -25,7 +25,10 @@ public:
 
     constexpr Real() = default;
     // Implicit, so that literals and stored doubles mix freely with Reals in a formula.
-    constexpr Real(double v) : v_(v) {}
+    constexpr Real(double v)
+        : v_(v)
+    {
+    }
 
     // A Real that carries a fault.
     static constexpr Real Fault(Kind kind)
@@ -86,7 +89,7 @@ inline Real Checked(double result, double a, double b)
     return Real(result);
 }
 
-}  // namespace real_detail
+} // namespace real_detail
 
 // The arithmetic operators are inline: the calculations spend most of their time in them.
 inline Real operator+(Real a, Real b)
@@ -123,7 +126,8 @@ inline Real operator/(Real a, Real b)
     if (b.faulted_)
         return b;
     if (b.v_ == 0.0)
-        return Real::Fault(a.v_ == 0.0 || std::isnan(a.v_) ? Real::Kind::InvalidOperation : Real::Kind::DivisionByZero);
+        return Real::Fault(
+            a.v_ == 0.0 || std::isnan(a.v_) ? Real::Kind::InvalidOperation : Real::Kind::DivisionByZero);
     return real_detail::Checked(a.v_ / b.v_, a.v_, b.v_);
 }
 
@@ -134,28 +138,58 @@ inline Real operator-(Real a)
     return Real(-a.v_);
 }
 
-inline Real& Real::operator+=(Real other) { return *this = *this + other; }
-inline Real& Real::operator-=(Real other) { return *this = *this - other; }
-inline Real& Real::operator*=(Real other) { return *this = *this * other; }
-inline Real& Real::operator/=(Real other) { return *this = *this / other; }
+inline Real& Real::operator+=(Real other)
+{
+    return *this = *this + other;
+}
+inline Real& Real::operator-=(Real other)
+{
+    return *this = *this - other;
+}
+inline Real& Real::operator*=(Real other)
+{
+    return *this = *this * other;
+}
+inline Real& Real::operator/=(Real other)
+{
+    return *this = *this / other;
+}
 
-inline bool operator==(Real a, Real b) { return a.value() == b.value(); }
-inline bool operator!=(Real a, Real b) { return a.value() != b.value(); }
-inline bool operator<(Real a, Real b) { return a.value() < b.value(); }
-inline bool operator<=(Real a, Real b) { return a.value() <= b.value(); }
-inline bool operator>(Real a, Real b) { return a.value() > b.value(); }
-inline bool operator>=(Real a, Real b) { return a.value() >= b.value(); }
+inline bool operator==(Real a, Real b)
+{
+    return a.value() == b.value();
+}
+inline bool operator!=(Real a, Real b)
+{
+    return a.value() != b.value();
+}
+inline bool operator<(Real a, Real b)
+{
+    return a.value() < b.value();
+}
+inline bool operator<=(Real a, Real b)
+{
+    return a.value() <= b.value();
+}
+inline bool operator>(Real a, Real b)
+{
+    return a.value() > b.value();
+}
+inline bool operator>=(Real a, Real b)
+{
+    return a.value() >= b.value();
+}
 
-Real Sqrt(Real x);      // invalid for x < 0
-Real Ln(Real x);        // division by zero for x = 0, invalid for x < 0
-Real Exp(Real x);       // overflow when the result exceeds the double range
+Real Sqrt(Real x); // invalid for x < 0
+Real Ln(Real x); // division by zero for x = 0, invalid for x < 0
+Real Exp(Real x); // overflow when the result exceeds the double range
 Real Cos(Real x);
-Real ArcTan(Real x);    // in (-pi/2, pi/2)
+Real ArcTan(Real x); // in (-pi/2, pi/2)
 Real Abs(Real x);
-Real Sqr(Real x);       // x * x, checked
-Real Power(Real base, Real exponent);  // exp(exponent * ln(base)), checked as written
+Real Sqr(Real x); // x * x, checked
+Real Power(Real base, Real exponent); // exp(exponent * ln(base)), checked as written
 
 // The sign of x as x / abs(x), so that x = 0 is the invalid 0/0.
 Real Sign(Real x);
 
-}  // namespace drive
+} // namespace drive

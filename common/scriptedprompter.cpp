@@ -27,7 +27,10 @@ std::string OneLine(const std::string& text)
     return line;
 }
 
-ScriptedPrompter::ScriptedPrompter(std::deque<std::string> answers) : answers_(std::move(answers)) {}
+ScriptedPrompter::ScriptedPrompter(std::deque<std::string> answers)
+    : answers_(std::move(answers))
+{
+}
 
 void ScriptedPrompter::Observe(const std::string& line)
 {
@@ -42,7 +45,7 @@ std::string ScriptedPrompter::NextAnswer(PromptRecord::Kind kind, const std::str
         throw AnswersExhausted(OneLine(shownText));
     std::string answer = std::move(answers_.front());
     answers_.pop_front();
-    questions_.push_back(PromptRecord{kind, shownText, answer, {}, {}});
+    questions_.push_back(PromptRecord { kind, shownText, answer, {}, {} });
     Observe("> " + answer);
     return answer;
 }
@@ -52,11 +55,11 @@ std::string ScriptedPrompter::AskNumber(const std::string& question)
     return NextAnswer(PromptRecord::Kind::Number, question);
 }
 
-bool ScriptedPrompter::AskChoice(const std::string& question, const std::string& first,
-                                 const std::string& second)
+bool ScriptedPrompter::AskChoice(
+    const std::string& question, const std::string& first, const std::string& second)
 {
-    const std::string answer = NextAnswer(PromptRecord::Kind::Choice,
-                                          question + "\r1) " + first + "\r2) " + second);
+    const std::string answer
+        = NextAnswer(PromptRecord::Kind::Choice, question + "\r1) " + first + "\r2) " + second);
     questions_.back().text = question;
     questions_.back().first = first;
     questions_.back().second = second;
@@ -83,4 +86,4 @@ void ScriptedPrompter::ShowNotice(const std::string& text)
     Observe("! " + OneLine(text));
 }
 
-}  // namespace drive
+} // namespace drive

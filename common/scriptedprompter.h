@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/prompter.h"
+
 #include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "common/prompter.h"
 
 namespace drive {
 
@@ -28,12 +28,12 @@ struct PromptRecord {
     enum class Kind { Number, Choice, YesNo };
     Kind kind = Kind::Number;
     std::string text;
-    std::string answer;  // the answer line as given: the number text, "1"/"2", "y"/"n"
-    std::string first;   // the options of a choice
+    std::string answer; // the answer line as given: the number text, "1"/"2", "y"/"n"
+    std::string first; // the options of a choice
     std::string second;
 };
 
-const char* PromptKindName(PromptRecord::Kind kind);  // "number", "choice", "yesno"
+const char* PromptKindName(PromptRecord::Kind kind); // "number", "choice", "yesno"
 
 // Answers questions from a list of answer lines, in order: a number question takes the line
 // verbatim, a choice "1" (first option) or "2", a Yes/No question "y" or "n". Every question
@@ -48,8 +48,7 @@ public:
     void SetObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
 
     std::string AskNumber(const std::string& question) override;
-    bool AskChoice(const std::string& question, const std::string& first,
-                   const std::string& second) override;
+    bool AskChoice(const std::string& question, const std::string& first, const std::string& second) override;
     bool AskYesNo(const std::string& question) override;
     void ShowNotice(const std::string& text) override;
 
@@ -70,4 +69,4 @@ private:
 // A question or notice text on one line: each carriage return shown as " / ".
 std::string OneLine(const std::string& text);
 
-}  // namespace drive
+} // namespace drive

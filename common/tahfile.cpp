@@ -1,10 +1,10 @@
 #include "common/tahfile.h"
 
-#include <cstdio>
-
 #include "common/errors.h"
 #include "common/filebytes.h"
 #include "common/numbertext.h"
+
+#include <cstdio>
 
 namespace drive {
 namespace {
@@ -12,9 +12,10 @@ namespace {
 constexpr int kValuesPerRow = 5;
 constexpr std::size_t kValueBytes = 8;
 
-}  // namespace
+} // namespace
 
-bool SaveDiagramFile(const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter)
+bool SaveDiagramFile(
+    const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter)
 {
     const std::optional<std::string> chosen = dialogs.GetSaveFileName(filter);
     if (!chosen || chosen->empty())
@@ -32,7 +33,8 @@ bool SaveDiagramFile(const TextGrid& grid, FileDialogs& dialogs, Prompter& promp
     return true;
 }
 
-DiagramLoad LoadDiagramFile(TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter)
+DiagramLoad LoadDiagramFile(
+    TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter)
 {
     const std::optional<std::string> chosen = dialogs.GetOpenFileName(filter);
     if (!chosen || chosen->empty())
@@ -76,4 +78,4 @@ DiagramLoad LoadDiagramFileNamed(TextGrid& grid, Prompter& prompter, const std::
     return DiagramLoad::Loaded;
 }
 
-}  // namespace drive
+} // namespace drive

@@ -4,11 +4,11 @@
 // (time, speed, static torque, acceleration, moment of inertia), 40 bytes a row, no header.
 // The routines read and write columns 1 .. 5 of an editing grid.
 
-#include <string>
-
 #include "common/filedialogs.h"
 #include "common/prompter.h"
 #include "common/textgrid.h"
+
+#include <string>
 
 namespace drive {
 
@@ -26,7 +26,8 @@ inline constexpr const char* kDcTahFilter = "Файлы тахограмм|*.tah
 // an existing file as it was; the file is written as a whole through a temporary file
 // (FileCreateError when it cannot be created or replaced, FileIoError when writing fails).
 // Returns true when a file was written.
-bool SaveDiagramFile(const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);
+bool SaveDiagramFile(
+    const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);
 
 // What a load did.
 enum class DiagramLoad { Cancelled, CannotOpen, ReadError, Loaded };
@@ -37,9 +38,10 @@ enum class DiagramLoad { Cancelled, CannotOpen, ReadError, Loaded };
 // ignored; a file that ends inside a row fills that row's values up to the end and reports
 // "Произошла ошибка при чтении файла". A file that cannot be opened (or a folder) is reported
 // as "Не могу открыть фаил: " + name.
-DiagramLoad LoadDiagramFile(TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);
+DiagramLoad LoadDiagramFile(
+    TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);
 
 // The same load from a named file, without the dialog.
 DiagramLoad LoadDiagramFileNamed(TextGrid& grid, Prompter& prompter, const std::string& name);
 
-}  // namespace drive
+} // namespace drive

@@ -10,7 +10,12 @@ namespace drive {
 // reads one row beyond the last); writing outside the grid does nothing.
 class TextGrid {
 public:
-    TextGrid(int rows, int columns) : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
+    TextGrid(int rows, int columns)
+        : rows_(rows)
+        , columns_(columns)
+        , cells_(static_cast<std::size_t>(rows * columns))
+    {
+    }
 
     int rowCount() const { return rows_; }
     int columnCount() const { return columns_; }
@@ -28,7 +33,10 @@ public:
     }
 
 private:
-    bool Inside(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
+    bool Inside(int row, int column) const
+    {
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_;
+    }
     std::size_t Index(int row, int column) const { return static_cast<std::size_t>(row * columns_ + column); }
 
     int rows_;
@@ -36,4 +44,4 @@ private:
     std::vector<std::string> cells_;
 };
 
-}  // namespace drive
+} // namespace drive

@@ -1,8 +1,5 @@
 #include "drivecalc/acrun.h"
 
-#include <iostream>
-#include <optional>
-
 #include "acdrive/calc/commands.h"
 #include "acdrive/calc/datacommands.h"
 #include "acdrive/data/diagramgrid.h"
@@ -17,6 +14,9 @@
 #include "drivecalc/json.h"
 #include "drivecalc/usage.h"
 
+#include <iostream>
+#include <optional>
+
 namespace drivecalc {
 namespace {
 
@@ -28,9 +28,12 @@ struct MethodName {
 };
 
 constexpr MethodName kMethodNames[] = {
-    {"mains", AcCommand::Mains},       {"freq", AcCommand::Frequency},
-    {"tvr", AcCommand::VoltageRegulator}, {"rheostat", AcCommand::Rheostat},
-    {"pulse", AcCommand::Pulse},       {"multispeed", AcCommand::MultiSpeed},
+    { "mains", AcCommand::Mains },
+    { "freq", AcCommand::Frequency },
+    { "tvr", AcCommand::VoltageRegulator },
+    { "rheostat", AcCommand::Rheostat },
+    { "pulse", AcCommand::Pulse },
+    { "multispeed", AcCommand::MultiSpeed },
 };
 
 struct AcOptions {
@@ -38,7 +41,7 @@ struct AcOptions {
     std::string diagramFile;
     std::optional<int> points;
     std::string motorFile;
-    std::string rotor;  // "wound" or "cage"
+    std::string rotor; // "wound" or "cage"
     std::optional<int> speeds;
     std::vector<std::string> speedMotorFiles;
     std::vector<std::string> methods;
@@ -50,7 +53,7 @@ struct RunRecord {
     std::string method;
     std::string title;
     bool completed = false;
-    std::string error;  // empty when none
+    std::string error; // empty when none
     int pointCount = 0;
     std::size_t firstNotice = 0, lastNotice = 0;
     std::size_t firstQuestion = 0, lastQuestion = 0;
@@ -107,8 +110,8 @@ AcOptions ParseOptions(const std::vector<std::string>& args)
         } else if (a == "--method") {
             o.methods.push_back(value());
             if (!FindMethod(o.methods.back()))
-                throw UsageError("unknown method '" + o.methods.back() +
-                                 "' (mains, freq, tvr, rheostat, pulse, multispeed)");
+                throw UsageError("unknown method '" + o.methods.back()
+                    + "' (mains, freq, tvr, rheostat, pulse, multispeed)");
         } else {
             throw UsageError("unknown option '" + a + "'");
         }
@@ -129,7 +132,8 @@ AcOptions ParseOptions(const std::vector<std::string>& args)
 // stderr as they are shown.
 class SetUpPrompter : public drive::ScriptedPrompter {
 public:
-    explicit SetUpPrompter(bool transcript) : transcript_(transcript)
+    explicit SetUpPrompter(bool transcript)
+        : transcript_(transcript)
     {
         if (transcript)
             SetObserver([](const std::string& line) { std::cerr << line << '\n'; });
@@ -151,7 +155,9 @@ private:
 class BatchMotorWindow : public acdrive::MotorDialog {
 public:
     BatchMotorWindow(acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu, drive::Prompter& prompter)
-        : data_(data), menu_(menu), prompter_(prompter)
+        : data_(data)
+        , menu_(menu)
+        , prompter_(prompter)
     {
     }
 
@@ -190,8 +196,8 @@ private:
 
 // Applies the set-up options to the data set in the order the desktop program's commands
 // would: sample, diagram, point count, motor, rotor type, multi-speed motor.
-void SetUp(const AcOptions& o, acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu,
-           SetUpPrompter& prompter)
+void SetUp(
+    const AcOptions& o, acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu, SetUpPrompter& prompter)
 {
     if (o.sample)
         acdrive::UseSampleDrive(data, menu);
@@ -222,7 +228,7 @@ void SetUp(const AcOptions& o, acdrive::AcWorkingData& data, acdrive::Calculatio
 }
 
 void WriteJson(const std::vector<RunRecord>& runs, const acdrive::AcWorkingData& data,
-               const drive::ScriptedPrompter& prompter, std::ostream& out)
+    const drive::ScriptedPrompter& prompter, std::ostream& out)
 {
     JsonWriter w;
     w.BeginObject();
@@ -270,14 +276,14 @@ void WriteJson(const std::vector<RunRecord>& runs, const acdrive::AcWorkingData&
     out << w.text() << '\n';
 }
 
-}  // namespace
+} // namespace
 
 int RunAc(const std::vector<std::string>& args)
 {
     AcOptions options;
     acdrive::AcWorkingData data;
-    acdrive::CalculationMenu menu{};
-    std::optional<drive::ScriptedPrompter> made;  // the run's prompter, once the options are read
+    acdrive::CalculationMenu menu {};
+    std::optional<drive::ScriptedPrompter> made; // the run's prompter, once the options are read
     try {
         options = ParseOptions(args);
         made.emplace(MakePrompter(options.run));
@@ -301,10 +307,10 @@ int RunAc(const std::vector<std::string>& args)
             std::cerr << "drivecalc ac: the method " << name << " (\"" << acdrive::CommandCaption(command)
                       << "\") is disabled: "
                       << (!data.motorEntered || !data.diagramEntered
-                              ? "no motor or no load diagram has been entered"
-                              : data.multiSpeed ? "a multi-speed motor is described"
-                                                : data.rotorType == 1 ? "it does not suit a wound-rotor motor"
-                                                                      : "it does not suit a squirrel-cage motor")
+                                 ? "no motor or no load diagram has been entered"
+                                 : data.multiSpeed     ? "a multi-speed motor is described"
+                                 : data.rotorType == 1 ? "it does not suit a wound-rotor motor"
+                                                       : "it does not suit a squirrel-cage motor")
                       << '\n';
             return kExitUsage;
         }
@@ -358,4 +364,4 @@ int RunAc(const std::vector<std::string>& args)
     return status;
 }
 
-}  // namespace drivecalc
+} // namespace drivecalc

@@ -9,4 +9,4 @@ namespace drivecalc {
 // exit status.
 int RunAc(const std::vector<std::string>& args);
 
-}  // namespace drivecalc
+} // namespace drivecalc

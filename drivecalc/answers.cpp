@@ -16,10 +16,10 @@ void ReadLines(std::istream& in, std::deque<std::string>& answers)
     }
 }
 
-}  // namespace
+} // namespace
 
-bool CollectAnswers(const std::string& answersFile, const std::vector<std::string>& extra,
-                    std::deque<std::string>& answers)
+bool CollectAnswers(
+    const std::string& answersFile, const std::vector<std::string>& extra, std::deque<std::string>& answers)
 {
     if (answersFile == "-") {
         ReadLines(std::cin, answers);
@@ -34,4 +34,4 @@ bool CollectAnswers(const std::string& answersFile, const std::vector<std::strin
     return true;
 }
 
-}  // namespace drivecalc
+} // namespace drivecalc

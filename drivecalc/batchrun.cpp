@@ -1,8 +1,8 @@
 #include "drivecalc/batchrun.h"
 
-#include <iostream>
-
 #include "drivecalc/answers.h"
+
+#include <iostream>
 
 namespace drivecalc {
 
@@ -80,7 +80,7 @@ void WriteNumber(JsonWriter& w, const std::string& key, double value)
 }
 
 void WriteTexts(JsonWriter& w, const std::string& key, const std::vector<std::string>& texts,
-                std::size_t first, std::size_t last)
+    std::size_t first, std::size_t last)
 {
     w.Key(key);
     w.BeginArray();
@@ -89,8 +89,8 @@ void WriteTexts(JsonWriter& w, const std::string& key, const std::vector<std::st
     w.EndArray();
 }
 
-void WriteQuestions(JsonWriter& w, const std::vector<drive::PromptRecord>& questions, std::size_t first,
-                    std::size_t last)
+void WriteQuestions(
+    JsonWriter& w, const std::vector<drive::PromptRecord>& questions, std::size_t first, std::size_t last)
 {
     w.Key("questions");
     w.BeginArray();
@@ -108,4 +108,4 @@ void WriteQuestions(JsonWriter& w, const std::vector<drive::PromptRecord>& quest
     w.EndArray();
 }
 
-}  // namespace drivecalc
+} // namespace drivecalc

@@ -3,15 +3,15 @@
 // What the AC and DC batch runs share: reading the command line, the answer options, the
 // scripted prompter they set up, and text and JSON output.
 
+#include "common/scriptedprompter.h"
+#include "drivecalc/json.h"
+
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "common/scriptedprompter.h"
-#include "drivecalc/json.h"
 
 namespace drivecalc {
 
@@ -22,15 +22,18 @@ public:
 };
 
 // --help was given.
-struct HelpRequested {};
+struct HelpRequested { };
 
 // A file named on the command line could not be opened; the program's own message was shown.
-struct FileNotOpened {};
+struct FileNotOpened { };
 
 // Walks the arguments one option at a time.
 class ArgumentReader {
 public:
-    explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
+    explicit ArgumentReader(const std::vector<std::string>& args)
+        : args_(args)
+    {
+    }
 
     // The next option, or nullopt at the end.
     std::optional<std::string> Next();
@@ -73,10 +76,10 @@ void WriteNumber(JsonWriter& w, const std::string& key, double value);
 
 // Writes `key` and the texts [first, last).
 void WriteTexts(JsonWriter& w, const std::string& key, const std::vector<std::string>& texts,
-                std::size_t first, std::size_t last);
+    std::size_t first, std::size_t last);
 
 // Writes "questions" and the questions [first, last) as {"kind","text","answer"}.
-void WriteQuestions(JsonWriter& w, const std::vector<drive::PromptRecord>& questions, std::size_t first,
-                    std::size_t last);
+void WriteQuestions(
+    JsonWriter& w, const std::vector<drive::PromptRecord>& questions, std::size_t first, std::size_t last);
 
-}  // namespace drivecalc
+} // namespace drivecalc

@@ -306,7 +306,7 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error, co
 int RunDc(const std::vector<std::string>& args)
 {
     DcOptions options;
-    std::optional<drive::ScriptedPrompter> made;  // the run's prompter, once the options are read
+    std::optional<drive::ScriptedPrompter> made; // the run's prompter, once the options are read
     try {
         options = ParseOptions(args);
         made.emplace(MakePrompter(options.run));

@@ -8,4 +8,4 @@ namespace drivecalc {
 // drivecalc dc ...: runs one DC calculation; returns the exit status.
 int RunDc(const std::vector<std::string>& args);
 
-}  // namespace drivecalc
+} // namespace drivecalc

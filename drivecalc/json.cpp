@@ -114,4 +114,4 @@ void JsonWriter::Null()
     text_ += "null";
 }
 
-}  // namespace drivecalc
+} // namespace drivecalc

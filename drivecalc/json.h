@@ -32,4 +32,4 @@ private:
 // The text as a JSON string literal, quotes included.
 std::string JsonQuote(const std::string& text);
 
-}  // namespace drivecalc
+} // namespace drivecalc

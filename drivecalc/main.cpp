@@ -1,13 +1,13 @@
 // drivecalc: the batch runner over the calculation core of acdrive and dcdrive.
 
-#include <iostream>
-#include <string>
-#include <vector>
-
 #include "drivecalc/acrun.h"
 #include "drivecalc/dcrun.h"
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/usage.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,8 @@
 
 namespace drivecalc {
 
-inline constexpr const char* kUsage = R"(drivecalc - runs the calculations of acdrive and dcdrive with recorded answers
+inline constexpr const char* kUsage
+    = R"(drivecalc - runs the calculations of acdrive and dcdrive with recorded answers
 
   drivecalc ac [--sample] [--diagram FILE.tah] [--points N] [--motor FILE.mot] [--rotor wound|cage]
                [--speeds N] [--speed-motor FILE.mot ...] --method NAME [--method NAME ...]
@@ -62,4 +63,4 @@ Exit status:
   3  the answers ran out (the unanswered question is printed; what ran is still reported)
 )";
 
-}  // namespace drivecalc
+} // namespace drivecalc

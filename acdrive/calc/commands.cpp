@@ -31,16 +31,16 @@ const char* CommandCaption(AcCommand command)
 CalculationMenu UpdateCalculationMenu(const AcWorkingData& data, const CalculationMenu& current)
 {
     if (data.multiSpeed)
-        return {false, false, false, false, false, false, true};
+        return { false, false, false, false, false, false, true };
     if (data.rotorType == 2)
-        return {false, true, true, true, false, false, false};
+        return { false, true, true, true, false, false, false };
     if (data.rotorType == 1)
-        return {false, false, false, true, true, true, false};
+        return { false, false, false, true, true, true, false };
     return current;
 }
 
-void RunCalculationCommand(AcCommand command, AcWorkingData& data, drive::Prompter& prompter,
-                           drive::LineSink& resultsPane)
+void RunCalculationCommand(
+    AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane)
 {
     data.methodTitle = kMethodTitles[static_cast<int>(command)];
     switch (command) {
@@ -77,4 +77,4 @@ void UseSampleDrive(AcWorkingData& data, CalculationMenu& menu)
     menu = UpdateCalculationMenu(data, menu);
 }
 
-}  // namespace acdrive
+} // namespace acdrive

@@ -14,8 +14,8 @@ void AcceptMotorWindow(const MotorWindowTexts& window, AcWorkingData& data, Calc
     menu = UpdateCalculationMenu(data, menu);
 }
 
-void SingleSpeedMotorCommand(std::int32_t rotorType, AcWorkingData& data, MotorDialog& motorDialog,
-                             CalculationMenu& menu)
+void SingleSpeedMotorCommand(
+    std::int32_t rotorType, AcWorkingData& data, MotorDialog& motorDialog, CalculationMenu& menu)
 {
     data.rotorType = rotorType;
     data.multiSpeed = false;
@@ -23,11 +23,11 @@ void SingleSpeedMotorCommand(std::int32_t rotorType, AcWorkingData& data, MotorD
     UpdateMenuWhenEntered(data, menu);
 }
 
-void MultiSpeedMotorCommand(AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog,
-                            CalculationMenu& menu)
+void MultiSpeedMotorCommand(
+    AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog, CalculationMenu& menu)
 {
     if (EnterSpeedSteps(data, prompter, motorDialog))
         menu = UpdateCalculationMenu(data, menu);
 }
 
-}  // namespace acdrive
+} // namespace acdrive

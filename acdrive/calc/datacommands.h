@@ -3,12 +3,12 @@
 // The data commands of the AC main window and the motor window's accept, as core operations:
 // they combine the motor window and the load diagram with the calculation menu update.
 
-#include <cstdint>
-
 #include "acdrive/calc/commands.h"
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/workingdata.h"
 #include "common/prompter.h"
+
+#include <cstdint>
 
 namespace acdrive {
 
@@ -25,12 +25,12 @@ void AcceptMotorWindow(const MotorWindowTexts& window, AcWorkingData& data, Calc
 // "Данные" → "Двигатель" → "односкоростной" → "фазный" (rotorType 1) or "короткозамкнутый" (2):
 // rotorType := the given type, multiSpeed := false, the motor window shown modally, then
 // UpdateMenuWhenEntered.
-void SingleSpeedMotorCommand(std::int32_t rotorType, AcWorkingData& data, MotorDialog& motorDialog,
-                             CalculationMenu& menu);
+void SingleSpeedMotorCommand(
+    std::int32_t rotorType, AcWorkingData& data, MotorDialog& motorDialog, CalculationMenu& menu);
 
 // "Данные" → "Двигатель" → "многоскоростной": EnterSpeedSteps, then UpdateCalculationMenu unless
 // the number of speeds was refused. A number that is not whole throws drive::ConversionError.
-void MultiSpeedMotorCommand(AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog,
-                            CalculationMenu& menu);
+void MultiSpeedMotorCommand(
+    AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog, CalculationMenu& menu);
 
-}  // namespace acdrive
+} // namespace acdrive

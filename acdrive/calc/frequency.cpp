@@ -29,7 +29,10 @@ constexpr int kVoltageSourceInverter = 3;
 // calculated.
 class Calculation : public StretchWalk {
 public:
-    Calculation(AcWorkingData& data, drive::Prompter& prompter) : StretchWalk(data, prompter) {}
+    Calculation(AcWorkingData& data, drive::Prompter& prompter)
+        : StretchWalk(data, prompter)
+    {
+    }
 
     void Run(drive::LineSink& resultsPane);
 

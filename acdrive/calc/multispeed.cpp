@@ -50,7 +50,10 @@ struct DecelerationStage {
 // One run of the calculation: the steps' constants and the stretch being calculated.
 class Calculation : public StretchWalk {
 public:
-    Calculation(AcWorkingData& data, drive::Prompter& prompter) : StretchWalk(data, prompter) {}
+    Calculation(AcWorkingData& data, drive::Prompter& prompter)
+        : StretchWalk(data, prompter)
+    {
+    }
 
     void Run(drive::LineSink& resultsPane);
 

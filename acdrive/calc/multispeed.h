@@ -6,7 +6,8 @@
 
 namespace acdrive::multispeed {
 
-// Calculates the multi-speed (pole-changing) motor drive ("Многоск. АД") over stretches 1 .. pointCount - 1 and appends its report.
+// Calculates the multi-speed (pole-changing) motor drive ("Многоск. АД") over stretches 1 .. pointCount - 1
+// and appends its report.
 void Run(AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 
-}  // namespace acdrive::multispeed
+} // namespace acdrive::multispeed

@@ -1,12 +1,12 @@
 #include "acdrive/calc/pulse.h"
 
-#include <string>
-
 #include "acdrive/calc/sliprule.h"
 #include "acdrive/calc/stretchwalk.h"
 #include "acdrive/data/prompts.h"
 #include "acdrive/data/report.h"
 #include "common/real.h"
+
+#include <string>
 
 namespace acdrive::pulse {
 namespace {
@@ -17,7 +17,10 @@ using drive::Real;
 // stretch being calculated.
 class Calculation : public StretchWalk {
 public:
-    Calculation(AcWorkingData& data, drive::Prompter& prompter) : StretchWalk(data, prompter) {}
+    Calculation(AcWorkingData& data, drive::Prompter& prompter)
+        : StretchWalk(data, prompter)
+    {
+    }
 
     void Run(drive::LineSink& resultsPane);
 
@@ -41,9 +44,9 @@ private:
 
     Real omega0_, sn_, r1_, x1_, r2_, x2_, xm_, xs_;
     Real mn_, rho_, p1n_, p2n_, padd_, k0_, ra_;
-    Real omega1_, omega2_;  // speed magnitudes at the start and end of the stretch, 1/s
+    Real omega1_, omega2_; // speed magnitudes at the start and end of the stretch, 1/s
     Real inertia_, mc_, duration_;
-    bool pause_ = false;  // a standstill stretch with zero torque ("ожидание")
+    bool pause_ = false; // a standstill stretch with zero torque ("ожидание")
 };
 
 void Calculation::Run(drive::LineSink& resultsPane)
@@ -269,11 +272,11 @@ void Calculation::FinishStretch()
     d_.stretchEfficiency[i_] = (w / e).value();
 }
 
-}  // namespace
+} // namespace
 
 void Run(AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane)
 {
     Calculation(data, prompter).Run(resultsPane);
 }
 
-}  // namespace acdrive::pulse
+} // namespace acdrive::pulse

@@ -6,7 +6,8 @@
 
 namespace acdrive::pulse {
 
-// Calculates the pulse rotor-resistance drive ("ИРР") over stretches 1 .. pointCount - 1 and appends its report.
+// Calculates the pulse rotor-resistance drive ("ИРР") over stretches 1 .. pointCount - 1 and appends its
+// report.
 void Run(AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 
-}  // namespace acdrive::pulse
+} // namespace acdrive::pulse

@@ -1,11 +1,11 @@
 #include "acdrive/calc/rheostat.h"
 
-#include <string>
-
 #include "acdrive/calc/stretchwalk.h"
 #include "acdrive/data/prompts.h"
 #include "acdrive/data/report.h"
 #include "common/real.h"
+
+#include <string>
 
 namespace acdrive::rheostat {
 namespace {
@@ -15,7 +15,10 @@ using drive::Real;
 // One run of the calculation: the motor's constants and the stretch being calculated.
 class Calculation : public StretchWalk {
 public:
-    Calculation(AcWorkingData& data, drive::Prompter& prompter) : StretchWalk(data, prompter) {}
+    Calculation(AcWorkingData& data, drive::Prompter& prompter)
+        : StretchWalk(data, prompter)
+    {
+    }
 
     void Run(drive::LineSink& resultsPane);
 
@@ -41,9 +44,9 @@ private:
     void FinishStretch() override;
 
     Real omega0_, r1_, x1_, r2_, x2_, xm_, p0_;
-    Real omegaA_, omegaB_;    // speed magnitudes at the start and end of the stretch
+    Real omegaA_, omegaB_; // speed magnitudes at the start and end of the stretch
     Real inertia_, mc_, duration_;
-    bool idle_ = false;       // a standstill stretch with zero torque ("ожидание")
+    bool idle_ = false; // a standstill stretch with zero torque ("ожидание")
 };
 
 void Calculation::Run(drive::LineSink& resultsPane)
@@ -120,8 +123,8 @@ void Calculation::StartStretch()
     const Real ws = d_.workSpeed[i_];
     const Real we = d_.workSpeed[i_ + 1];
     const Real dEk = (drive::Sqr(we) - drive::Sqr(ws)) * inertia_ / 2;
-    if (d_.workSpeed[i_] == 0 && d_.startMode == 1 &&
-        !AskChoice(d_, prompter_, "Пуск, участок №" + number_ + "\r:", "прямой;", "ступенчатый")) {
+    if (d_.workSpeed[i_] == 0 && d_.startMode == 1
+        && !AskChoice(d_, prompter_, "Пуск, участок №" + number_ + "\r:", "прямой;", "ступенчатый")) {
         SteppedStart();
         return;
     }
@@ -135,8 +138,9 @@ void Calculation::DirectStart(Real dEk)
     const Real m = (omegaB_ - omegaA_) * inertia_ / duration_ + mc_;
     if (m <= 0)
         TimeIntervalWarning(" Участок " + number_);
-    const Real losses = (drive::Sqr(sa) - drive::Sqr(sb)) * (drive::Sqr(omega0_) * inertia_ / 2) *
-                            CopperLossRatio() * m / (m - mc_) + p0_ * duration_;
+    const Real losses = (drive::Sqr(sa) - drive::Sqr(sb)) * (drive::Sqr(omega0_) * inertia_ / 2)
+            * CopperLossRatio() * m / (m - mc_)
+        + p0_ * duration_;
     const Real shaft = (omegaB_ + omegaA_) * mc_ / 2;
     const Real pf = AveragePowerFactor(omegaA_, omegaB_);
     d_.stretchLosses[i_] = losses.value();
@@ -177,8 +181,9 @@ void Calculation::SteppedStart()
         const Real m = (omegaB - omegaA) * inertia_ / stepTime + mc_;
         if (m <= 0)
             TimeIntervalWarning(" Участок " + number_ + " ступень " + std::to_string(k));
-        const Real lk = (drive::Sqr(sa) - drive::Sqr(sb)) * (drive::Sqr(omega0_) * inertia_ / 2) *
-                            CopperLossRatio() * m / (m - mc_) + p0_ * stepTime;
+        const Real lk = (drive::Sqr(sa) - drive::Sqr(sb)) * (drive::Sqr(omega0_) * inertia_ / 2)
+                * CopperLossRatio() * m / (m - mc_)
+            + p0_ * stepTime;
         const Real dEk = (drive::Sqr(omegaB) - drive::Sqr(omegaA)) * inertia_ / 2;
         const Real pf = AveragePowerFactor(omegaA, omegaB);
         d_.stretchPowerFactor[i_] = pf.value();
@@ -209,7 +214,8 @@ void Calculation::SteadyStretch()
         return;
     }
     d_.stretchLabels[i_] = "установившийся";
-    const Real losses = ((omega0_ - drive::Abs(d_.workSpeed[i_])) * mc_ * CopperLossRatio() + p0_) * duration_;
+    const Real losses
+        = ((omega0_ - drive::Abs(d_.workSpeed[i_])) * mc_ * CopperLossRatio() + p0_) * duration_;
     const Real shaft = drive::Abs(mc_ * d_.workSpeed[i_ + 1]);
     const Real e = shaft * duration_ + losses;
     const Real pf = AveragePowerFactor(drive::Abs(d_.workSpeed[i_]), drive::Abs(d_.workSpeed[i_ + 1]));
@@ -247,9 +253,8 @@ void Calculation::DecelerationStretch()
     const Real mp = mc_ + 0.001;
     const Real kR = CopperLossRatio();
     const Real u = drive::Sqr(omega0_) * inertia_ * (sb - sa) * sb + mp * omegaB_ * duration_;
-    const Real losses = (mp * omega0_ * sb * kR + p0_) * duration_ -
-                        (drive::Sqr(omega0_) * inertia_ / 2) * sb *
-                            (kR * (sb + sa) * (1 - omegaA_ / mp) + 2 * (sb - sa));
+    const Real losses = (mp * omega0_ * sb * kR + p0_) * duration_
+        - (drive::Sqr(omega0_) * inertia_ / 2) * sb * (kR * (sb + sa) * (1 - omegaA_ / mp) + 2 * (sb - sa));
     const Real pf = AveragePowerFactor(omegaA_, omegaB_);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = pf.value();
@@ -262,8 +267,9 @@ void Calculation::PluggingBraking(Real sa, Real mbr)
 {
     d_.stretchLabels[i_] += "  противовключением";
     AskAddedResistance();
-    const Real losses = (drive::Sqr(sa) - 1) * (drive::Sqr(omega0_) * inertia_ / 2) * CopperLossRatio() *
-                            mbr / (mbr + mc_) + duration_ * p0_;
+    const Real losses
+        = (drive::Sqr(sa) - 1) * (drive::Sqr(omega0_) * inertia_ / 2) * CopperLossRatio() * mbr / (mbr + mc_)
+        + duration_ * p0_;
     const Real pf = AveragePowerFactor(-omegaA_, 0);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = pf.value();
@@ -274,8 +280,8 @@ void Calculation::PluggingBraking(Real sa, Real mbr)
 void Calculation::DynamicBraking(Real mbr)
 {
     d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
-    const Real idc = AskValue(d_, prompter_, "Динамическое торможение - участок №" + number_ + "\r" +
-                                                 " Величина постоянного тока           ");
+    const Real idc = AskValue(d_, prompter_,
+        "Динамическое торможение - участок №" + number_ + "\r" + " Величина постоянного тока           ");
     const Real pdc = 2 * drive::Sqr(idc) * r1_;
     const Real e = pdc * duration_;
     SetEnergies(e, 0);
@@ -330,11 +336,11 @@ void Calculation::FinishStretch()
     d_.stretchEfficiency[i_] = (w / e).value();
 }
 
-}  // namespace
+} // namespace
 
 void Run(AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane)
 {
     Calculation(data, prompter).Run(resultsPane);
 }
 
-}  // namespace acdrive::rheostat
+} // namespace acdrive::rheostat

@@ -11,4 +11,4 @@ namespace acdrive::rheostat {
 // differ only through rotorType (added resistances asked) and startMode (stepped start offered).
 void Run(AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 
-}  // namespace acdrive::rheostat
+} // namespace acdrive::rheostat

@@ -11,4 +11,4 @@ drive::Real SlipFromTorque(const MotorParameters& motor, drive::Real torque)
     return big - drive::Sqrt(drive::Sqr(big) - drive::Sqr(scr));
 }
 
-}  // namespace acdrive
+} // namespace acdrive

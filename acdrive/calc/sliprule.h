@@ -10,4 +10,4 @@ namespace acdrive {
 // A zero torque divides by zero; A^2 < scr^2 (no real slip) is an invalid operation.
 drive::Real SlipFromTorque(const MotorParameters& motor, drive::Real torque);
 
-}  // namespace acdrive
+} // namespace acdrive

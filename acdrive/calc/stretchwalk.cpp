@@ -41,4 +41,4 @@ drive::Real TanPhi(drive::Real c)
     return drive::Sqrt(1 / drive::Sqr(c) - 1);
 }
 
-}  // namespace acdrive
+} // namespace acdrive

@@ -2,12 +2,12 @@
 
 // What the AC calculation methods share in their walk over the stretches.
 
-#include <string>
-
 #include "acdrive/data/workingdata.h"
 #include "common/linesink.h"
 #include "common/prompter.h"
 #include "common/real.h"
+
+#include <string>
 
 namespace acdrive {
 
@@ -25,7 +25,11 @@ public:
 // the stretch being calculated.
 class StretchWalk : public StretchMethod {
 protected:
-    StretchWalk(AcWorkingData& data, drive::Prompter& prompter) : d_(data), prompter_(prompter) {}
+    StretchWalk(AcWorkingData& data, drive::Prompter& prompter)
+        : d_(data)
+        , prompter_(prompter)
+    {
+    }
 
     // For stretches 1 .. pointCount - 1 in order: the stretch's number, LoadStretch, the
     // operation of its class and FinishStretch; then PrintResults.
@@ -45,8 +49,8 @@ protected:
 
     AcWorkingData& d_;
     drive::Prompter& prompter_;
-    int i_ = 0;           // the stretch being calculated
-    std::string number_;  // i in decimal, for the question texts
+    int i_ = 0; // the stretch being calculated
+    std::string number_; // i in decimal, for the question texts
 };
 
 // Classifies stretch i by the speeds of its points into stretchKind and runs the method's
@@ -56,4 +60,4 @@ void RunStretchOfClass(AcWorkingData& data, int i, StretchMethod& method);
 // tan(phi) of a power factor c: sqrt(1 / c^2 - 1).
 drive::Real TanPhi(drive::Real c);
 
-}  // namespace acdrive
+} // namespace acdrive

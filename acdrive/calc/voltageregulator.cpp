@@ -1,12 +1,12 @@
 #include "acdrive/calc/voltageregulator.h"
 
-#include <string>
-
 #include "acdrive/calc/stretchwalk.h"
 #include "acdrive/data/prompts.h"
 #include "acdrive/data/report.h"
 #include "common/numbertext.h"
 #include "common/real.h"
+
+#include <string>
 
 namespace acdrive::voltage_regulator {
 namespace {
@@ -27,7 +27,10 @@ void RatedPoint(const MotorParameters& m, Real& req, Real& xeq)
 // One run of the calculation: the rated-point model of the losses and the stretch being calculated.
 class Calculation : public StretchWalk {
 public:
-    Calculation(AcWorkingData& data, drive::Prompter& prompter) : StretchWalk(data, prompter) {}
+    Calculation(AcWorkingData& data, drive::Prompter& prompter)
+        : StretchWalk(data, prompter)
+    {
+    }
 
     void Run(drive::LineSink& resultsPane);
 
@@ -50,10 +53,10 @@ private:
 
     Real omega0_, sN_, cN_, r2_;
     Real mn_, etaC_, k0_, p1n_, p2n_, pf_, kf_, rR_;
-    Real speedA_, speedB_;  // signed speeds at the start and end of the stretch, 1/s
-    Real omegaA_, omegaB_;  // their magnitudes
+    Real speedA_, speedB_; // signed speeds at the start and end of the stretch, 1/s
+    Real omegaA_, omegaB_; // their magnitudes
     Real inertia_, mc_, duration_;
-    Real kj_;  // J * w0 / Mn, s
+    Real kj_; // J * w0 / Mn, s
     // A standstill stretch or a dynamic braking below the threshold speed: nothing or nothing
     // measurable is drawn, so a quotient whose divisor is zero is shown as 0 instead of failing.
     bool zeroQuotientsShownAsZero_ = false;
@@ -338,7 +341,7 @@ void Calculation::FinishStretch()
     d_.stretchEfficiency[i_] = (w / e).value();
 }
 
-}  // namespace
+} // namespace
 
 RatedCircuit RatedEquivalentCircuit(const MotorParameters& motor)
 {
@@ -352,4 +355,4 @@ void Run(AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& result
     Calculation(data, prompter).Run(resultsPane);
 }
 
-}  // namespace acdrive::voltage_regulator
+} // namespace acdrive::voltage_regulator

@@ -8,8 +8,8 @@ namespace acdrive::voltage_regulator {
 
 // Resistance and reactance of the motor's T-shaped equivalent circuit at rated slip, Ohm.
 struct RatedCircuit {
-    double resistance = 0.0;  // Req
-    double reactance = 0.0;  // Xeq
+    double resistance = 0.0; // Req
+    double reactance = 0.0; // Xeq
 };
 
 // The equivalent circuit at rated slip, the rated point the losses model is built on;
@@ -20,4 +20,4 @@ RatedCircuit RatedEquivalentCircuit(const MotorParameters& motor);
 // appends its report.
 void Run(AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 
-}  // namespace acdrive::voltage_regulator
+} // namespace acdrive::voltage_regulator

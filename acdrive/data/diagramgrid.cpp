@@ -1,10 +1,10 @@
 #include "acdrive/data/diagramgrid.h"
 
-#include <string>
-
 #include "common/errors.h"
 #include "common/numbertext.h"
 #include "common/real.h"
+
+#include <string>
 
 namespace acdrive {
 namespace {
@@ -12,7 +12,11 @@ namespace {
 using drive::TextGrid;
 
 constexpr std::array<const char*, kDiagramGridColumns> kHeaders = {
-    " Точка № ", " Время ,с ", " Cкорость ,1/с ", " Cтат. момент,Н*м : ", " Ускорение ",
+    " Точка № ",
+    " Время ,с ",
+    " Cкорость ,1/с ",
+    " Cтат. момент,Н*м : ",
+    " Ускорение ",
     " Момент инерции, кг-м:^2 ",
 };
 
@@ -27,7 +31,7 @@ double Number(const TextGrid& grid, int row, int column)
     return drive::ParseNumber(grid.Cell(row, column));
 }
 
-}  // namespace
+} // namespace
 
 TextGrid NewDiagramGrid()
 {
@@ -80,8 +84,8 @@ void DiagramToGrid(AcWorkingData& data, TextGrid& grid)
         if (!Given(grid, k, kTimeColumn)) {
             grid.SetCell(k, kAccelerationColumn, "0");
         } else {
-            const drive::Real acceleration =
-                drive::Real(Number(grid, k, kSpeedColumn)) / Number(grid, k, kTimeColumn);
+            const drive::Real acceleration
+                = drive::Real(Number(grid, k, kSpeedColumn)) / Number(grid, k, kTimeColumn);
             grid.SetCell(k, kAccelerationColumn, drive::FormatNumber(acceleration.value()));
         }
         grid.SetCell(k, kInertiaColumn, drive::FormatNumber(data.stretchLoads[k].inertia));
@@ -96,20 +100,20 @@ bool CompleteGridRows(TextGrid& grid, AcWorkingData& data)
             const bool speed = Given(grid, k, kSpeedColumn);
             const bool acceleration = Given(grid, k, kAccelerationColumn);
             if (time && speed) {
-                const drive::Real a =
-                    drive::Real(Number(grid, k, kSpeedColumn)) / Number(grid, k, kTimeColumn);
+                const drive::Real a
+                    = drive::Real(Number(grid, k, kSpeedColumn)) / Number(grid, k, kTimeColumn);
                 grid.SetCell(k, kAccelerationColumn, drive::FormatNumber(a.value()));
                 continue;
             }
             if (time && acceleration) {
-                const drive::Real w =
-                    drive::Real(Number(grid, k, kTimeColumn)) * Number(grid, k, kAccelerationColumn);
+                const drive::Real w
+                    = drive::Real(Number(grid, k, kTimeColumn)) * Number(grid, k, kAccelerationColumn);
                 grid.SetCell(k, kSpeedColumn, drive::FormatNumber(w.value()));
                 continue;
             }
             if (speed && acceleration) {
-                const drive::Real t =
-                    drive::Real(Number(grid, k, kSpeedColumn)) / Number(grid, k, kAccelerationColumn);
+                const drive::Real t
+                    = drive::Real(Number(grid, k, kSpeedColumn)) / Number(grid, k, kAccelerationColumn);
                 grid.SetCell(k, kTimeColumn, drive::FormatNumber(t.value()));
             }
             if (!GridToDiagram(grid, data))
@@ -126,8 +130,8 @@ void ResetDiagram(TextGrid& grid, AcWorkingData& data)
     for (int k = 1; k <= kGridPoints; ++k) {
         for (int column = kTimeColumn; column <= kInertiaColumn; ++column)
             grid.SetCell(k, column, "0");
-        data.tachoPoints[k] = TachoPoint{};
-        data.stretchLoads[k] = StretchLoad{};
+        data.tachoPoints[k] = TachoPoint {};
+        data.stretchLoads[k] = StretchLoad {};
     }
 }
 
@@ -137,15 +141,15 @@ void AcceptDiagram(AcWorkingData& data)
     data.diagramEntered = true;
 }
 
-bool OpenDiagramFile(TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs,
-                     drive::Prompter& prompter)
+bool OpenDiagramFile(
+    TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
     drive::LoadDiagramFile(grid, dialogs, prompter, drive::kAcTahFilter);
     return GridToDiagram(grid, data);
 }
 
-DiagramLoadResult LoadDiagramCommand(TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs,
-                                     drive::Prompter& prompter)
+DiagramLoadResult LoadDiagramCommand(
+    TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
     DiagramLoadResult result;
     result.load = drive::LoadDiagramFile(grid, dialogs, prompter, drive::kAcTahFilter);
@@ -154,4 +158,4 @@ DiagramLoadResult LoadDiagramCommand(TextGrid& grid, AcWorkingData& data, drive:
     return result;
 }
 
-}  // namespace acdrive
+} // namespace acdrive

@@ -5,13 +5,13 @@
 // table: row 0 holds the headers, column 0 the row labels, data row k describes point k. Data
 // rows 1 .. 30 are shown; row 31 is kept, read and written like the others but never shown.
 
-#include <array>
-
 #include "acdrive/data/workingdata.h"
 #include "common/filedialogs.h"
 #include "common/prompter.h"
 #include "common/tahfile.h"
 #include "common/textgrid.h"
+
+#include <array>
 
 namespace acdrive {
 
@@ -21,15 +21,15 @@ constexpr int kDiagramGridColumns = 6;
 // Data rows the editor shows (row 31 is hidden).
 constexpr int kDiagramShownRows = 30;
 // Column widths in pixels, columns 0 .. 5.
-constexpr std::array<int, kDiagramGridColumns> kDiagramColumnWidths = {65, 70, 85, 120, 90, 150};
+constexpr std::array<int, kDiagramGridColumns> kDiagramColumnWidths = { 65, 70, 85, 120, 90, 150 };
 
 // The value columns of a data row.
 enum DiagramColumn : int {
-    kTimeColumn = 1,          // time of the point, s
-    kSpeedColumn = 2,         // speed at the point, 1/s
-    kTorqueColumn = 3,        // static torque of the stretch that starts at the point, N*m
-    kAccelerationColumn = 4,  // speed / time, derived text; kept in the file, never read
-    kInertiaColumn = 5,       // moment of inertia of the stretch, kg*m^2
+    kTimeColumn = 1, // time of the point, s
+    kSpeedColumn = 2, // speed at the point, 1/s
+    kTorqueColumn = 3, // static torque of the stretch that starts at the point, N*m
+    kAccelerationColumn = 4, // speed / time, derived text; kept in the file, never read
+    kInertiaColumn = 5, // moment of inertia of the stretch, kg*m^2
 };
 
 // The text of the editor's error panel, shown when a grid read meets a cell that is not a number.
@@ -77,19 +77,19 @@ void AcceptDiagram(AcWorkingData& data);
 
 // The editor's open button: LoadDiagramFile into the grid, then GridToDiagram (also after a
 // cancelled dialog or a read error). Returns GridToDiagram's verdict.
-[[nodiscard]] bool OpenDiagramFile(drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs,
-                                   drive::Prompter& prompter);
+[[nodiscard]] bool OpenDiagramFile(
+    drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
 // What the main window's diagram load command did.
 struct DiagramLoadResult {
     drive::DiagramLoad load = drive::DiagramLoad::Cancelled;
-    bool gridRead = true;  // false: a cell was not a number (the editor's error panel)
+    bool gridRead = true; // false: a cell was not a number (the editor's error panel)
 };
 
 // The main window's "Загрузить диаграмму", up to its view toggle: LoadDiagramFile into the
 // editor's grid, ReadDiagramGrid (pointCount unchanged), diagramEntered := true; the read and
 // the flag also after a cancelled dialog or a failed load.
-DiagramLoadResult LoadDiagramCommand(drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs,
-                                     drive::Prompter& prompter);
+DiagramLoadResult LoadDiagramCommand(
+    drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
-}  // namespace acdrive
+} // namespace acdrive

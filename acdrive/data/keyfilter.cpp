@@ -8,4 +8,4 @@ KeyVerdict NumericKeyFilter(char32_t key)
     return passes ? KeyVerdict::Accept : KeyVerdict::Beep;
 }
 
-}  // namespace acdrive
+} // namespace acdrive

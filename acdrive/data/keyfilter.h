@@ -10,8 +10,8 @@ constexpr char32_t kBackspaceKey = U'\b';
 
 // What becomes of a key press.
 enum class KeyVerdict {
-    Accept,  // the key reaches the field
-    Beep,    // the key is discarded and the system's default beep sounds
+    Accept, // the key reaches the field
+    Beep, // the key is discarded and the system's default beep sounds
 };
 
 // The digits 0 .. 9, the comma and backspace pass; every other character is discarded with a
@@ -19,4 +19,4 @@ enum class KeyVerdict {
 // do not pass through the filter.
 KeyVerdict NumericKeyFilter(char32_t key);
 
-}  // namespace acdrive
+} // namespace acdrive

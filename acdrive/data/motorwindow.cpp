@@ -1,11 +1,11 @@
 #include "acdrive/data/motorwindow.h"
 
-#include <optional>
-
 #include "acdrive/data/prompts.h"
 #include "common/errors.h"
 #include "common/filebytes.h"
 #include "common/numbertext.h"
+
+#include <optional>
 
 namespace acdrive {
 
@@ -33,34 +33,34 @@ constexpr std::size_t kMotorFileBytes = kMotorFieldCount * kValueBytes;
 // How a field shows and stores its parameter.
 struct FieldFormat {
     double MotorParameters::*value;
-    bool percent;   // typed in percent, stored as a fraction
-    int precision;  // FormatFixed significant digits
-    int decimals;   // FormatFixed decimals
+    bool percent; // typed in percent, stored as a fraction
+    int precision; // FormatFixed significant digits
+    int decimals; // FormatFixed decimals
 };
 
 // Edit1 .. Edit13.
-constexpr std::array<FieldFormat, kMotorFieldCount> kFields = {{
-    {&MotorParameters::ratedPower, false, 6, 3},
-    {&MotorParameters::ratedPhaseVoltage, false, 6, 0},
-    {&MotorParameters::synchronousSpeed, false, 6, 2},
-    {&MotorParameters::ratedSlip, true, 4, 1},
-    {&MotorParameters::criticalSlip, true, 4, 1},
-    {&MotorParameters::criticalTorque, false, 5, 2},
-    {&MotorParameters::ratedEfficiency, true, 4, 3},
-    {&MotorParameters::ratedPowerFactor, false, 4, 3},
-    {&MotorParameters::magnetizingReactance, false, 5, 3},
-    {&MotorParameters::statorResistance, false, 5, 3},
-    {&MotorParameters::statorReactance, false, 5, 3},
-    {&MotorParameters::rotorResistance, false, 5, 3},
-    {&MotorParameters::rotorReactance, false, 5, 3},
-}};
+constexpr std::array<FieldFormat, kMotorFieldCount> kFields = { {
+    { &MotorParameters::ratedPower, false, 6, 3 },
+    { &MotorParameters::ratedPhaseVoltage, false, 6, 0 },
+    { &MotorParameters::synchronousSpeed, false, 6, 2 },
+    { &MotorParameters::ratedSlip, true, 4, 1 },
+    { &MotorParameters::criticalSlip, true, 4, 1 },
+    { &MotorParameters::criticalTorque, false, 5, 2 },
+    { &MotorParameters::ratedEfficiency, true, 4, 3 },
+    { &MotorParameters::ratedPowerFactor, false, 4, 3 },
+    { &MotorParameters::magnetizingReactance, false, 5, 3 },
+    { &MotorParameters::statorResistance, false, 5, 3 },
+    { &MotorParameters::statorReactance, false, 5, 3 },
+    { &MotorParameters::rotorResistance, false, 5, 3 },
+    { &MotorParameters::rotorReactance, false, 5, 3 },
+} };
 
 // The order in which accept parses the fields: the power factor (Edit8) before the efficiency.
-constexpr std::array<int, kMotorFieldCount> kAcceptOrder = {1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13};
+constexpr std::array<int, kMotorFieldCount> kAcceptOrder = { 1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13 };
 
 const MotorParameters& ShownParameters(const AcWorkingData& data)
 {
-    static const MotorParameters none{};
+    static const MotorParameters none {};
     if (!data.multiSpeed)
         return data.motor;
     if (data.currentStep < 0 || data.currentStep > kMaxSpeeds)
@@ -68,7 +68,7 @@ const MotorParameters& ShownParameters(const AcWorkingData& data)
     return data.stepParameters[static_cast<std::size_t>(data.currentStep)];
 }
 
-}  // namespace
+} // namespace
 
 void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window)
 {
@@ -161,7 +161,7 @@ MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter
 }
 
 MotorLoad LoadMotorFileAndShow(MotorWindowTexts& window, drive::FileDialogs& dialogs,
-                               drive::Prompter& prompter, MotorDialog& motorDialog)
+    drive::Prompter& prompter, MotorDialog& motorDialog)
 {
     const MotorLoad load = LoadMotorFile(window, dialogs, prompter);
     window.keepLoadedFields = load == MotorLoad::Loaded;
@@ -192,4 +192,4 @@ bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog
     return true;
 }
 
-}  // namespace acdrive
+} // namespace acdrive

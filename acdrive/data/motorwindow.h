@@ -9,13 +9,13 @@
 // ".mot" file: the 13 field values in field order as little-endian doubles, 104 bytes, no
 // header; slips and efficiency in percent, as typed.
 
-#include <array>
-#include <cstdint>
-#include <string>
-
 #include "acdrive/data/workingdata.h"
 #include "common/filedialogs.h"
 #include "common/prompter.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 namespace acdrive {
 
@@ -44,10 +44,10 @@ struct MotorWindowTexts {
     std::string& Edit(int k) { return fields[static_cast<std::size_t>(k - 1)]; }
     const std::string& Edit(int k) const { return fields[static_cast<std::size_t>(k - 1)]; }
 
-    std::array<std::string, kMotorFieldCount> fields;  // Edit1 .. Edit13
-    bool stepDimmed = true;                             // "Ступень №" and its number dimmed
-    std::string stepNumber = "_";                       // shown after "Ступень №"
-    std::string rotorType = kCageRotorText;             // shown after "Тип ротора :"
+    std::array<std::string, kMotorFieldCount> fields; // Edit1 .. Edit13
+    bool stepDimmed = true; // "Ступень №" and its number dimmed
+    std::string stepNumber = "_"; // shown after "Ступень №"
+    std::string rotorType = kCageRotorText; // shown after "Тип ротора :"
     // Set by the main window's motor-load button: the next activation keeps the fields just
     // read from the file instead of refilling them from the data set.
     bool keepLoadedFields = false;
@@ -76,7 +76,9 @@ void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data);
 
 // "Отмена изменений": the window closes and nothing is stored; motorEntered stays false as the
 // activation left it.
-inline void CancelMotorData(const AcWorkingData&) {}
+inline void CancelMotorData(const AcWorkingData&)
+{
+}
 
 // "Сохранить параметры двигателя": the name chosen in the save dialog with ".mot" appended,
 // always; an existing file is replaced without a question. Every field is converted before
@@ -102,7 +104,7 @@ MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter
 // window shown modally (also when the dialog was cancelled); values read from a file stay in
 // the fields for the user to accept.
 MotorLoad LoadMotorFileAndShow(MotorWindowTexts& window, drive::FileDialogs& dialogs,
-                               drive::Prompter& prompter, MotorDialog& motorDialog);
+    drive::Prompter& prompter, MotorDialog& motorDialog);
 
 // The refusal of a number of speeds outside 1 .. 10.
 inline constexpr const char* kSpeedCountRefused = "Количество скоростей должно быть от 1 до 10";
@@ -116,4 +118,4 @@ inline constexpr const char* kSpeedCountRefused = "Количество скор
 // then updates its calculation menu.
 bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog);
 
-}  // namespace acdrive
+} // namespace acdrive

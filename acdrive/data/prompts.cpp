@@ -22,7 +22,7 @@ std::int32_t AskWhole(AcWorkingData& data, drive::Prompter& prompter, const std:
 }
 
 bool AskChoice(AcWorkingData& data, drive::Prompter& prompter, const std::string& question,
-               const std::string& first, const std::string& second)
+    const std::string& first, const std::string& second)
 {
     data.choiceQuestion = question;
     data.choiceFirst = first;
@@ -31,4 +31,4 @@ bool AskChoice(AcWorkingData& data, drive::Prompter& prompter, const std::string
     return data.choiceIsFirst;
 }
 
-}  // namespace acdrive
+} // namespace acdrive

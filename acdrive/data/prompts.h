@@ -4,11 +4,11 @@
 // (promptText, promptAnswer, choiceQuestion, choiceFirst, choiceSecond, choiceIsFirst) on their
 // way to the dialogs.
 
-#include <cstdint>
-#include <string>
-
 #include "acdrive/data/workingdata.h"
 #include "common/prompter.h"
+
+#include <cstdint>
+#include <string>
 
 namespace acdrive {
 
@@ -23,6 +23,6 @@ std::int32_t AskWhole(AcWorkingData& data, drive::Prompter& prompter, const std:
 
 // Asks a two-way choice; true when the first option was chosen.
 bool AskChoice(AcWorkingData& data, drive::Prompter& prompter, const std::string& question,
-               const std::string& first, const std::string& second);
+    const std::string& first, const std::string& second);
 
-}  // namespace acdrive
+} // namespace acdrive

@@ -1,8 +1,8 @@
 #include "acdrive/data/report.h"
 
-#include <cmath>
-
 #include "common/numbertext.h"
+
+#include <cmath>
 
 namespace acdrive {
 
@@ -47,11 +47,11 @@ void PrintResults(AcWorkingData& data, drive::LineSink& resultsPane)
     using drive::FormatFixed;
     for (int i = 1; i <= last; ++i) {
         resultsPane.AppendLine(data.stretchLabels[i]);
-        resultsPane.AppendLine("КПД = " + FormatFixed(data.stretchEfficiency[i], 6, 2) +
-                               "   cos f = " + FormatFixed(data.stretchPowerFactor[i], 6, 2) +
-                               "   P = " + FormatFixed(data.stretchActivePower[i], 6, 2) +
-                               "   Q = " + FormatFixed(data.stretchReactivePower[i], 6, 2));
+        resultsPane.AppendLine("КПД = " + FormatFixed(data.stretchEfficiency[i], 6, 2)
+            + "   cos f = " + FormatFixed(data.stretchPowerFactor[i], 6, 2)
+            + "   P = " + FormatFixed(data.stretchActivePower[i], 6, 2)
+            + "   Q = " + FormatFixed(data.stretchReactivePower[i], 6, 2));
     }
 }
 
-}  // namespace acdrive
+} // namespace acdrive

@@ -19,4 +19,4 @@ int MethodNumber(const std::string& title);
 // stretch) to the results pane.
 void PrintResults(AcWorkingData& data, drive::LineSink& resultsPane);
 
-}  // namespace acdrive
+} // namespace acdrive

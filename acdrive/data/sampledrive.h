@@ -9,4 +9,4 @@ namespace acdrive {
 // run, stop) and startMode := 1. Nothing else changes.
 void FillSampleDrive(AcWorkingData& data);
 
-}  // namespace acdrive
+} // namespace acdrive

@@ -34,4 +34,4 @@ void CountPoints(AcWorkingData& data)
     data.pointCount = static_cast<std::uint16_t>(kGridPoints - empty);
 }
 
-}  // namespace acdrive
+} // namespace acdrive

@@ -1,11 +1,9 @@
 #include "common/filebytes.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/testsupport.h"
 
 #include <filesystem>
 #include <fstream>
-
-#include "tests/support/testsupport.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -47,4 +45,4 @@ TEST(FileBytes, FolderCannotBeReadOrReplaced)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-}  // namespace
+} // namespace

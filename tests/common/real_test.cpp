@@ -1,12 +1,10 @@
 #include "common/real.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/testsupport.h"
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
-
-#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ struct FaultCase {
     const char* message;
 };
 
-class RealFaults : public ::testing::TestWithParam<FaultCase> {};
+class RealFaults : public ::testing::TestWithParam<FaultCase> { };
 
 TEST_P(RealFaults, StopWithThePlatformMessage)
 {
@@ -36,28 +34,31 @@ TEST_P(RealFaults, StopWithThePlatformMessage)
 
 const double big = std::numeric_limits<double>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RealFaults,
-    ::testing::Values(
-        FaultCase{"division_by_zero", [] { return Real(1) / 0; }, Kind::DivisionByZero, "Floating point division by zero"},
-        FaultCase{"zero_over_zero", [] { return Real(0) / 0; }, Kind::InvalidOperation, "Invalid floating point operation"},
-        FaultCase{"root_of_negative", [] { return drive::Sqrt(-1); }, Kind::InvalidOperation,
-                  "Invalid floating point operation"},
-        FaultCase{"log_of_zero", [] { return drive::Ln(0); }, Kind::DivisionByZero, "Floating point division by zero"},
-        FaultCase{"log_of_negative", [] { return drive::Ln(-2); }, Kind::InvalidOperation,
-                  "Invalid floating point operation"},
-        FaultCase{"product_overflow", [] { return Real(big) * 2; }, Kind::Overflow, "Floating point overflow"},
-        FaultCase{"exp_overflow", [] { return drive::Exp(1000); }, Kind::Overflow, "Floating point overflow"},
-        FaultCase{"sign_of_zero", [] { return drive::Sign(0); }, Kind::InvalidOperation,
-                  "Invalid floating point operation"},
+INSTANTIATE_TEST_SUITE_P(Table, RealFaults,
+    ::testing::Values(FaultCase { "division_by_zero", [] { return Real(1) / 0; }, Kind::DivisionByZero,
+                          "Floating point division by zero" },
+        FaultCase { "zero_over_zero", [] { return Real(0) / 0; }, Kind::InvalidOperation,
+            "Invalid floating point operation" },
+        FaultCase { "root_of_negative", [] { return drive::Sqrt(-1); }, Kind::InvalidOperation,
+            "Invalid floating point operation" },
+        FaultCase { "log_of_zero", [] { return drive::Ln(0); }, Kind::DivisionByZero,
+            "Floating point division by zero" },
+        FaultCase { "log_of_negative", [] { return drive::Ln(-2); }, Kind::InvalidOperation,
+            "Invalid floating point operation" },
+        FaultCase {
+            "product_overflow", [] { return Real(big) * 2; }, Kind::Overflow, "Floating point overflow" },
+        FaultCase {
+            "exp_overflow", [] { return drive::Exp(1000); }, Kind::Overflow, "Floating point overflow" },
+        FaultCase { "sign_of_zero", [] { return drive::Sign(0); }, Kind::InvalidOperation,
+            "Invalid floating point operation" },
         // The formula's written order decides which fault is met first, whatever order the
         // compiler evaluates the operands in.
-        FaultCase{"left_operand_first", [] { return Real(1) / 0 * (Real(0) / 0); }, Kind::DivisionByZero,
-                  "Floating point division by zero"},
-        FaultCase{"left_operand_first_mirrored", [] { return Real(0) / 0 * (Real(1) / 0); },
-                  Kind::InvalidOperation, "Invalid floating point operation"},
-        FaultCase{"operands_before_the_operation", [] { return (Real(big) * 2) / 0; }, Kind::Overflow,
-                  "Floating point overflow"}),
+        FaultCase { "left_operand_first", [] { return Real(1) / 0 * (Real(0) / 0); }, Kind::DivisionByZero,
+            "Floating point division by zero" },
+        FaultCase { "left_operand_first_mirrored", [] { return Real(0) / 0 * (Real(1) / 0); },
+            Kind::InvalidOperation, "Invalid floating point operation" },
+        FaultCase { "operands_before_the_operation", [] { return (Real(big) * 2) / 0; }, Kind::Overflow,
+            "Floating point overflow" }),
     drivetest::CaseName());
 
 TEST(Real, AFaultStopsAtItsFirstUse)
@@ -78,4 +79,4 @@ TEST(Real, OrdinaryArithmeticIsPlainDoubleArithmetic)
     EXPECT_EQ((Real(1e-300) * 1e-300).value(), 0.0) << "underflow is not a fault";
 }
 
-}  // namespace
+} // namespace

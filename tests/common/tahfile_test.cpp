@@ -1,18 +1,16 @@
-#include "common/tahfile.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <random>
-#include <string>
-
 #include "common/errors.h"
 #include "common/filebytes.h"
 #include "common/numbertext.h"
 #include "common/scriptedprompter.h"
+#include "common/tahfile.h"
 #include "tests/support/testsupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -22,8 +20,8 @@ using drive::FixedFileDialogs;
 using drive::ScriptedPrompter;
 using drive::TextGrid;
 
-constexpr int kAcGridRows = 32;  // header row and 31 data rows
-constexpr int kDcGridRows = 51;  // header row and 50 data rows
+constexpr int kAcGridRows = 32; // header row and 31 data rows
+constexpr int kDcGridRows = 51; // header row and 50 data rows
 constexpr const char* kFilter = drive::kAcTahFilter;
 constexpr const char* kReadError = "Произошла ошибка при чтении файла";
 
@@ -74,12 +72,12 @@ TEST(TahFile, SaveWritesRowsOneToThirtyOneAndLoadsBackTheSameTexts)
 {
     const std::string dir = drivetest::ScratchDir();
     TextGrid grid = GridOf(kAcGridRows, "0");
-    const std::string texts[] = {"0,576", "-100", "98", "1,5E-7", "12345,678"};
+    const std::string texts[] = { "0,576", "-100", "98", "1,5E-7", "12345,678" };
     for (int r = 1; r < kAcGridRows; ++r) {
         for (int c = 1; c <= 5; ++c)
             grid.SetCell(r, c, texts[(r + c) % 5]);
     }
-    grid.SetCell(31, 4, "170,138888888889");  // the acceleration column is saved too
+    grid.SetCell(31, 4, "170,138888888889"); // the acceleration column is saved too
 
     FixedFileDialogs dialogs;
     dialogs.saveName = dir + "/diagram";
@@ -88,9 +86,9 @@ TEST(TahFile, SaveWritesRowsOneToThirtyOneAndLoadsBackTheSameTexts)
 
     const std::string bytes = FileBytes(dir + "/diagram.tah");
     ASSERT_EQ(bytes.size(), 1240u);
-    EXPECT_EQ(drive::DoubleAt(bytes, 0), 98.0);                 // row 1, column 1
-    EXPECT_EQ(drive::DoubleAt(bytes, 40 + 8), 12345.678);       // row 2, column 2
-    EXPECT_EQ(drive::DoubleAt(bytes, 1240 - 16), 170.138888888889);  // row 31, column 4
+    EXPECT_EQ(drive::DoubleAt(bytes, 0), 98.0); // row 1, column 1
+    EXPECT_EQ(drive::DoubleAt(bytes, 40 + 8), 12345.678); // row 2, column 2
+    EXPECT_EQ(drive::DoubleAt(bytes, 1240 - 16), 170.138888888889); // row 31, column 4
 
     TextGrid loaded = GridOf(kAcGridRows, "0");
     dialogs.openName = dir + "/diagram.tah";
@@ -118,7 +116,7 @@ TEST(TahFile, CancelledOrEmptyNameSavesAndLoadsNothing)
 {
     const std::string dir = drivetest::ScratchDir();
     using Name = std::optional<std::string>;
-    for (const Name& name : {Name(), Name("")}) {
+    for (const Name& name : { Name(), Name("") }) {
         FixedFileDialogs dialogs;
         dialogs.saveName = name;
         dialogs.openName = name;
@@ -135,8 +133,8 @@ TEST(TahFile, CancelledOrEmptyNameSavesAndLoadsNothing)
 
 struct OverwriteCase {
     const char* name;
-    const char* answer;          // to "Такой фаил уже существует вы хотите его заменить?"
-    const char* cell;            // the text of row 7, column 3
+    const char* answer; // to "Такой фаил уже существует вы хотите его заменить?"
+    const char* cell; // the text of row 7, column 3
     bool written;
 };
 
@@ -145,7 +143,7 @@ void PrintTo(const OverwriteCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class TahFileOverwrite : public ::testing::TestWithParam<OverwriteCase> {};
+class TahFileOverwrite : public ::testing::TestWithParam<OverwriteCase> { };
 
 // An existing file is replaced only after Yes, and only by a complete file: a cell that is not
 // a number stops the save before anything is written.
@@ -161,7 +159,7 @@ TEST_P(TahFileOverwrite, ExistingFileIsReplacedWholeOrNotAtAll)
     grid.SetCell(7, 3, c.cell);
     FixedFileDialogs dialogs;
     dialogs.saveName = dir + "/old";
-    ScriptedPrompter prompter({c.answer});
+    ScriptedPrompter prompter({ c.answer });
 
     bool written = false;
     std::string error;
@@ -184,12 +182,11 @@ TEST_P(TahFileOverwrite, ExistingFileIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(FilesIn(dir), 1u) << "a temporary file was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TahFileOverwrite,
-    ::testing::Values(OverwriteCase{"answered_No_leaves_the_file_as_it_was", "n", "1", false},
-                      OverwriteCase{"answered_Yes_replaces_it_with_31_rows", "y", "1", true},
-                      OverwriteCase{"point_as_decimal_separator_writes_nothing", "y", "1.5", false},
-                      OverwriteCase{"empty_cell_writes_nothing", "y", "", false}),
+INSTANTIATE_TEST_SUITE_P(Cases, TahFileOverwrite,
+    ::testing::Values(OverwriteCase { "answered_No_leaves_the_file_as_it_was", "n", "1", false },
+        OverwriteCase { "answered_Yes_replaces_it_with_31_rows", "y", "1", true },
+        OverwriteCase { "point_as_decimal_separator_writes_nothing", "y", "1.5", false },
+        OverwriteCase { "empty_cell_writes_nothing", "y", "", false }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TahFile, UnparsableCellCreatesNoFile)
@@ -233,7 +230,7 @@ void PrintTo(const LoadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class TahFileLoad : public ::testing::TestWithParam<LoadCase> {};
+class TahFileLoad : public ::testing::TestWithParam<LoadCase> { };
 
 // Whole values fill the grid row by row from row 1; cells the file does not reach keep their
 // text; only a file that ends inside a row (not inside a value) is a read error.
@@ -260,32 +257,30 @@ TEST_P(TahFileLoad, FillsTheCellsItReachesAndKeepsTheRest)
         }
     }
     if (c.result == DiagramLoad::ReadError)
-        EXPECT_EQ(prompter.notices(), std::vector<std::string>{kReadError});
+        EXPECT_EQ(prompter.notices(), std::vector<std::string> { kReadError });
     else
         EXPECT_TRUE(prompter.notices().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TahFileLoad,
-    ::testing::Values(LoadCase{"ten_rows_change_rows_one_to_ten_only", 400, DiagramLoad::Loaded},
-                      LoadCase{"a_stray_byte_after_a_whole_row_is_ignored", 41, DiagramLoad::Loaded},
-                      LoadCase{"a_file_ending_inside_row_two_is_a_read_error", 48, DiagramLoad::ReadError},
-                      LoadCase{"seven_bytes_make_no_value", 7, DiagramLoad::Loaded},
-                      LoadCase{"an_empty_file_changes_nothing", 0, DiagramLoad::Loaded},
-                      LoadCase{"rows_beyond_thirty_one_are_read_without_effect", 40 * 40 + 3,
-                               DiagramLoad::Loaded},
-                      LoadCase{"ending_inside_a_row_beyond_the_grid_is_still_a_read_error", 35 * 40 + 16,
-                               DiagramLoad::ReadError}),
+INSTANTIATE_TEST_SUITE_P(Cases, TahFileLoad,
+    ::testing::Values(LoadCase { "ten_rows_change_rows_one_to_ten_only", 400, DiagramLoad::Loaded },
+        LoadCase { "a_stray_byte_after_a_whole_row_is_ignored", 41, DiagramLoad::Loaded },
+        LoadCase { "a_file_ending_inside_row_two_is_a_read_error", 48, DiagramLoad::ReadError },
+        LoadCase { "seven_bytes_make_no_value", 7, DiagramLoad::Loaded },
+        LoadCase { "an_empty_file_changes_nothing", 0, DiagramLoad::Loaded },
+        LoadCase { "rows_beyond_thirty_one_are_read_without_effect", 40 * 40 + 3, DiagramLoad::Loaded },
+        LoadCase { "ending_inside_a_row_beyond_the_grid_is_still_a_read_error", 35 * 40 + 16,
+            DiagramLoad::ReadError }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TahFile, FileThatCannotBeOpenedIsReportedWithItsName)
 {
     const std::string dir = drivetest::ScratchDir();
-    for (const std::string& name : {dir + "/missing.tah", dir}) {
+    for (const std::string& name : { dir + "/missing.tah", dir }) {
         TextGrid grid = GridOf(kAcGridRows, "old");
         ScriptedPrompter prompter;
         EXPECT_EQ(drive::LoadDiagramFileNamed(grid, prompter, name), DiagramLoad::CannotOpen);
-        EXPECT_EQ(prompter.notices(), std::vector<std::string>{"Не могу открыть фаил: " + name});
+        EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + name });
         EXPECT_EQ(grid.Cell(1, 1), "old");
     }
 }
@@ -298,7 +293,7 @@ TEST(TahFile, RandomBytesOfAnyLengthLoadSafely)
     const std::string path = dir + "/random.tah";
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> byte(0, 255);
-    const std::size_t lengths[] = {1, 8, 39, 40, 47, 123, 1240, 1241, 1248, 5003};
+    const std::size_t lengths[] = { 1, 8, 39, 40, 47, 123, 1240, 1241, 1248, 5003 };
     for (std::size_t length : lengths) {
         std::string bytes;
         for (std::size_t k = 0; k < length; ++k)
@@ -308,7 +303,7 @@ TEST(TahFile, RandomBytesOfAnyLengthLoadSafely)
         ScriptedPrompter prompter;
         const bool endsInsideRow = (length / 8) % 5 != 0;
         EXPECT_EQ(drive::LoadDiagramFileNamed(grid, prompter, path),
-                  endsInsideRow ? DiagramLoad::ReadError : DiagramLoad::Loaded)
+            endsInsideRow ? DiagramLoad::ReadError : DiagramLoad::Loaded)
             << length << " bytes";
         if (length >= 8) {
             EXPECT_FALSE(grid.Cell(1, 1).empty());
@@ -316,7 +311,8 @@ TEST(TahFile, RandomBytesOfAnyLengthLoadSafely)
     }
     std::string special;
     using Limits = std::numeric_limits<double>;
-    for (double v : {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), Limits::denorm_min(), -0.0})
+    for (double v :
+        { Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), Limits::denorm_min(), -0.0 })
         drive::AppendDouble(special, v);
     WriteBytes(path, special);
     TextGrid grid = GridOf(kAcGridRows, "old");
@@ -326,4 +322,4 @@ TEST(TahFile, RandomBytesOfAnyLengthLoadSafely)
     EXPECT_EQ(grid.Cell(1, 5), "0");
 }
 
-}  // namespace
+} // namespace

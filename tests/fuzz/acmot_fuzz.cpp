@@ -1,13 +1,13 @@
 // Arbitrary bytes loaded as a ".mot" file into the motor window's fields, accepted, and the
 // motor calculated on the sample load diagram by every single-speed method.
 
-#include <cstdint>
-
 #include "acdrive/calc/commands.h"
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/sampledrive.h"
 #include "common/errors.h"
 #include "tests/fuzz/fuzzsupport.h"
+
+#include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const drive::PlatformError&) {
         return 0;
     }
-    for (acdrive::AcCommand command : {acdrive::AcCommand::Mains, acdrive::AcCommand::Frequency,
-                                       acdrive::AcCommand::VoltageRegulator, acdrive::AcCommand::Rheostat,
-                                       acdrive::AcCommand::Pulse}) {
+    for (acdrive::AcCommand command :
+        { acdrive::AcCommand::Mains, acdrive::AcCommand::Frequency, acdrive::AcCommand::VoltageRegulator,
+            acdrive::AcCommand::Rheostat, acdrive::AcCommand::Pulse }) {
         try {
             ac.rotorType = 1;
             drive::LineBuffer pane;

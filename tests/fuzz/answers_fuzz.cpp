@@ -2,12 +2,12 @@
 // as drivecalc's answers file would: every outcome is a report, a platform error, a misfit
 // answer or the answers running out.
 
-#include <cstdint>
-
 #include "acdrive/calc/commands.h"
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
 #include "tests/fuzz/fuzzsupport.h"
+
+#include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int m = 1; m <= acdrive::kMethodCount; ++m) {
         const auto command = static_cast<acdrive::AcCommand>(m);
         acdrive::AcWorkingData ac;
-        acdrive::CalculationMenu menu{};
+        acdrive::CalculationMenu menu {};
         acdrive::UseSampleDrive(ac, menu);
         if (command == acdrive::AcCommand::Frequency)
             ac.rotorType = 2;

@@ -1,9 +1,6 @@
 // Arbitrary bytes loaded as a ".dpt" file into the DC motor window's edits and accepted over a
 // realistic load diagram, then both systems calculated.
 
-#include <cstdint>
-#include <stdexcept>
-
 #include "common/errors.h"
 #include "common/linesink.h"
 #include "dcdrive/calc/convertermotor.h"
@@ -12,10 +9,13 @@
 #include "dcdrive/data/tachogrid.h"
 #include "tests/fuzz/fuzzsupport.h"
 
+#include <cstdint>
+#include <stdexcept>
+
 namespace {
 
 // A window a batch run cannot use ends the run.
-struct WindowOpened : std::exception {};
+struct WindowOpened : std::exception { };
 
 class NoWindows : public dcdrive::DcWindows {
 public:
@@ -27,7 +27,7 @@ public:
 drive::TextGrid CycleGrid()
 {
     drive::TextGrid grid = dcdrive::MakeTachoGrid();
-    const char* rows[][2] = {{"0", "0"}, {"2", "100"}, {"10", "100"}, {"12", "0"}, {"20", "0"}};
+    const char* rows[][2] = { { "0", "0" }, { "2", "100" }, { "10", "100" }, { "12", "0" }, { "20", "0" } };
     for (int r = 1; r <= 5; ++r) {
         grid.SetCell(r, 1, rows[r - 1][0]);
         grid.SetCell(r, 2, rows[r - 1][1]);
@@ -36,7 +36,7 @@ drive::TextGrid CycleGrid()
     return grid;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,10 +1,10 @@
 // Arbitrary bytes loaded as a ".tah" file into the DC editor's grid, then drawn and accepted.
 
-#include <cstdint>
-
 #include "common/errors.h"
 #include "dcdrive/data/tachogrid.h"
 #include "tests/fuzz/fuzzsupport.h"
+
+#include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -35,4 +35,4 @@ std::deque<std::string> AnswerLines(const std::uint8_t* data, std::size_t size)
     return lines;
 }
 
-}  // namespace fuzz
+} // namespace fuzz

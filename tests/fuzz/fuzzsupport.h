@@ -3,12 +3,12 @@
 // Helpers of the fuzz targets: the loaders read named files, so each input is written to a
 // scratch file first; prompts are answered without ever waiting.
 
+#include "common/prompter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
-
-#include "common/prompter.h"
 
 namespace fuzz {
 
@@ -24,7 +24,7 @@ public:
     std::string AskNumber(const std::string&) override { return "1"; }
     bool AskChoice(const std::string&, const std::string&, const std::string&) override { return true; }
     bool AskYesNo(const std::string&) override { return false; }
-    void ShowNotice(const std::string&) override {}
+    void ShowNotice(const std::string&) override { }
 };
 
-}  // namespace fuzz
+} // namespace fuzz

@@ -1,13 +1,13 @@
 // ParseNumber, ParseWhole and the number formats on arbitrary text: a text is either a number
 // or a conversion error, and a number's text reads back as the same text.
 
+#include "common/errors.h"
+#include "common/numbertext.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include "common/errors.h"
-#include "common/numbertext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -40,4 +40,4 @@ std::string ScratchDir()
     return dir.string();
 }
 
-}  // namespace drivetest
+} // namespace drivetest

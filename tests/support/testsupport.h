@@ -3,7 +3,6 @@
 // Shared helpers of the tests: one tolerance rule for printed figures and the fixture folder.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace drivetest {
@@ -18,8 +17,7 @@ std::string DataPath(const std::string& name);
 // Names the cases of a parameterised test by their `name` member:
 //   INSTANTIATE_TEST_SUITE_P(Table, Suite, ::testing::Values(...), drivetest::CaseName());
 struct CaseName {
-    template <typename Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& info) const
+    template <typename Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const
     {
         return info.param.name;
     }
@@ -28,7 +26,7 @@ struct CaseName {
 // A fresh empty folder for files a test writes.
 std::string ScratchDir();
 
-}  // namespace drivetest
+} // namespace drivetest
 
-#define EXPECT_PRINTED(actual, printed, decimals) \
+#define EXPECT_PRINTED(actual, printed, decimals)                                                            \
     EXPECT_TRUE(::drivetest::MatchesPrinted((actual), (printed), (decimals)))

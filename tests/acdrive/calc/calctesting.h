@@ -2,17 +2,16 @@
 
 // Shared set-ups and checks of the AC calculation tests.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "acdrive/calc/commands.h"
 #include "acdrive/data/workingdata.h"
 #include "common/errors.h"
 #include "common/linesink.h"
 #include "common/scriptedprompter.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace actest {
 
@@ -22,7 +21,7 @@ using namespace acdrive;
 inline AcWorkingData WoundRotorSample()
 {
     AcWorkingData d;
-    CalculationMenu menu{};
+    CalculationMenu menu {};
     UseSampleDrive(d, menu);
     return d;
 }
@@ -57,7 +56,7 @@ inline void SetDiagram(AcWorkingData& d, const std::vector<TachoPoint>& points, 
 {
     SetPoints(d, points);
     for (std::size_t k = 0; k < points.size(); ++k)
-        d.stretchLoads[k + 1] = {torque, 0.5};
+        d.stretchLoads[k + 1] = { torque, 0.5 };
 }
 
 // The texts of the questions asked, in order.
@@ -85,17 +84,17 @@ inline std::vector<std::string> Asked(const drive::ScriptedPrompter& p)
 // Every result of stretch i is a finite number.
 inline void ExpectFiniteResults(const AcWorkingData& d, int i)
 {
-    for (double v : {d.stretchLosses[i], d.stretchShaftPower[i], d.stretchPowerFactor[i], d.stretchActivePower[i],
-                     d.stretchReactivePower[i], d.stretchEfficiency[i]})
+    for (double v : { d.stretchLosses[i], d.stretchShaftPower[i], d.stretchPowerFactor[i],
+             d.stretchActivePower[i], d.stretchReactivePower[i], d.stretchEfficiency[i] })
         EXPECT_TRUE(std::isfinite(v)) << "stretch " << i;
 }
 
 // Runs the command with the answers; it must stop with `message` before its report: nothing is
 // appended to the results pane and nothing is filed in the method's results table.
-inline void ExpectStops(AcCommand command, AcWorkingData& d, const std::vector<std::string>& answers,
-                        const char* message)
+inline void ExpectStops(
+    AcCommand command, AcWorkingData& d, const std::vector<std::string>& answers, const char* message)
 {
-    drive::ScriptedPrompter p({answers.begin(), answers.end()});
+    drive::ScriptedPrompter p({ answers.begin(), answers.end() });
     drive::LineBuffer pane;
     const MethodResultTable before = d.methodResults[static_cast<int>(command)];
     try {
@@ -119,4 +118,4 @@ inline void ExpectPausesShowZeros(const AcWorkingData& d, int first, int last)
     }
 }
 
-}  // namespace actest
+} // namespace actest

@@ -1,12 +1,10 @@
 #include "acdrive/calc/datacommands.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "acdrive/data/motorwindow.h"
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +16,9 @@ using acdrive::CalculationMenu;
 class MotorWindowStub : public acdrive::MotorDialog {
 public:
     MotorWindowStub(AcWorkingData& data, CalculationMenu& menu, bool accept)
-        : data_(data), menu_(menu), accept_(accept)
+        : data_(data)
+        , menu_(menu)
+        , accept_(accept)
     {
     }
 
@@ -36,17 +36,17 @@ private:
     acdrive::MotorWindowTexts texts_;
 };
 
-constexpr CalculationMenu kAllOff{};
-constexpr CalculationMenu kWoundRotorMethods = {false, false, false, true, true, true, false};
-constexpr CalculationMenu kMultiSpeedOnly = {false, false, false, false, false, false, true};
+constexpr CalculationMenu kAllOff {};
+constexpr CalculationMenu kWoundRotorMethods = { false, false, false, true, true, true, false };
+constexpr CalculationMenu kMultiSpeedOnly = { false, false, false, false, false, false, true };
 
 // Right after start: choosing the wound rotor and accepting enables the wound-rotor methods,
 // even before any diagram has been entered; cancelling enables nothing.
 TEST(DataCommands, SingleSpeedMotorAcceptEnablesTheMethodsOfItsRotor)
 {
-    for (const bool accept : {true, false}) {
+    for (const bool accept : { true, false }) {
         AcWorkingData data;
-        CalculationMenu menu{};
+        CalculationMenu menu {};
         MotorWindowStub window(data, menu, accept);
         acdrive::SingleSpeedMotorCommand(1, data, window, menu);
         EXPECT_EQ(data.rotorType, 1);
@@ -62,7 +62,7 @@ TEST(DataCommands, MultiSpeedMotorEnablesOnlyTheMultiSpeedMethod)
     data.rotorType = 1;
     CalculationMenu menu = kWoundRotorMethods;
     MotorWindowStub window(data, menu, false);
-    drive::ScriptedPrompter prompter({"2"});
+    drive::ScriptedPrompter prompter({ "2" });
     acdrive::MultiSpeedMotorCommand(data, prompter, window, menu);
     EXPECT_EQ(data.speedCount, 2);
     EXPECT_EQ(menu, kMultiSpeedOnly);
@@ -74,10 +74,10 @@ TEST(DataCommands, RefusedSpeedCountLeavesTheMenu)
     data.rotorType = 1;
     CalculationMenu menu = kAllOff;
     MotorWindowStub window(data, menu, true);
-    drive::ScriptedPrompter prompter({"12"});
+    drive::ScriptedPrompter prompter({ "12" });
     acdrive::MultiSpeedMotorCommand(data, prompter, window, menu);
     EXPECT_EQ(menu, kAllOff);
     EXPECT_EQ(prompter.notices().size(), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -1,28 +1,26 @@
-#include "acdrive/calc/pulse.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/pulse.h"
 #include "acdrive/data/sampledrive.h"
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
 #include "tests/acdrive/calc/calctesting.h"
 #include "tests/support/testsupport.h"
 
+#include <cmath>
+#include <gtest/gtest.h>
+
 namespace {
 
 using namespace acdrive;
 using namespace actest;
 
-const std::vector<std::string> kRunQuestions = {"Привод", "Коэффициент трансформации двигателя ",
-                                                " Привед. акт. добавочное сопр. ротора "};
+const std::vector<std::string> kRunQuestions
+    = { "Привод", "Коэффициент трансформации двигателя ", " Привед. акт. добавочное сопр. ротора " };
 
 TEST(Pulse, SampleDriveReproducesTheWorkedCheck)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({"2", "2", "1", "100"});
+    drive::ScriptedPrompter p({ "2", "2", "1", "100" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, p, pane);
 
@@ -70,7 +68,7 @@ TEST(Pulse, SampleDriveReproducesTheWorkedCheck)
 TEST(Pulse, ReversibleDriveAsksTheBrakingKindAndPlugs)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({"1", "2", "1", "2"});
+    drive::ScriptedPrompter p({ "1", "2", "1", "2" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, p, pane);
 
@@ -91,8 +89,8 @@ TEST(Pulse, ReversibleDriveAsksTheBrakingKindAndPlugs)
 TEST(Pulse, ReversalCountsTheShaftWorkAfterBrakingAndThePowerFactorOfItsEnergies)
 {
     AcWorkingData d = WoundRotorSample();
-    SetDiagram(d, {{0, 98}, {1, -98}}, 30);
-    drive::ScriptedPrompter p({"2", "2", "1", "0,4"});
+    SetDiagram(d, { { 0, 98 }, { 1, -98 } }, 30);
+    drive::ScriptedPrompter p({ "2", "2", "1", "0,4" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, p, pane);
 
@@ -104,7 +102,8 @@ TEST(Pulse, ReversalCountsTheShaftWorkAfterBrakingAndThePowerFactorOfItsEnergies
     // E and Qe over a duration of 1 s are P1 and Q1.
     const double e = d.stretchActivePower[1];
     EXPECT_NEAR(d.stretchEfficiency[1], 1470 * 0.6 / e, 1e-12);
-    EXPECT_NEAR(d.stretchPowerFactor[1], 1 / std::sqrt(1 + std::pow(d.stretchReactivePower[1] / e, 2)), 1e-12);
+    EXPECT_NEAR(
+        d.stretchPowerFactor[1], 1 / std::sqrt(1 + std::pow(d.stretchReactivePower[1] / e, 2)), 1e-12);
     // E holds both parts' losses, the kinetic energy at the end and the shaft work.
     EXPECT_NEAR(e, d.stretchLosses[1] + 98 * 98 * 0.5 / 2 + 1470 * 0.6, 1e-9);
 }
@@ -117,42 +116,43 @@ struct WarningCase {
     const char* label;
 };
 
-class PulseWarns : public ::testing::TestWithParam<WarningCase> {};
+class PulseWarns : public ::testing::TestWithParam<WarningCase> { };
 
 TEST_P(PulseWarns, AndGoesOn)
 {
     AcWorkingData d = WoundRotorSample();
     SetDiagram(d, GetParam().points, 30);
-    drive::ScriptedPrompter p({GetParam().answers.begin(), GetParam().answers.end()});
+    drive::ScriptedPrompter p({ GetParam().answers.begin(), GetParam().answers.end() });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, p, pane);
-    EXPECT_EQ(p.notices(), std::vector<std::string>{"Участок №1 - неверный интервал времени "});
+    EXPECT_EQ(p.notices(), std::vector<std::string> { "Участок №1 - неверный интервал времени " });
     EXPECT_EQ(d.stretchLabels[1], GetParam().label);
     ExpectFiniteResults(d, 1);
     EXPECT_EQ(pane.lines().size(), 6u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PulseWarns,
+INSTANTIATE_TEST_SUITE_P(Table, PulseWarns,
     ::testing::Values(
         // Dynamic torque 0.8 N*m, below the static torque: a deceleration, warned about.
-        WarningCase{"slow_deceleration", {{0, 98}, {5, 90}}, {"2", "2", "1"}, " замедление"},
+        WarningCase { "slow_deceleration", { { 0, 98 }, { 5, 90 } }, { "2", "2", "1" }, " замедление" },
         // The braking time exceeds the stretch: a negative acceleration time and torque.
-        WarningCase{"reversal_braking_time_beyond_the_stretch", {{0, 98}, {1, -98}}, {"2", "2", "1", "1,5"}, " реверс"},
-        WarningCase{"steady_run_of_negative_duration", {{5, 98}, {4, 98}}, {"2", "2", "1"}, " установившийся режим "}),
+        WarningCase { "reversal_braking_time_beyond_the_stretch", { { 0, 98 }, { 1, -98 } },
+            { "2", "2", "1", "1,5" }, " реверс" },
+        WarningCase { "steady_run_of_negative_duration", { { 5, 98 }, { 4, 98 } }, { "2", "2", "1" },
+            " установившийся режим " }),
     drivetest::CaseName());
 
 TEST(Pulse, StandstillUnderLoadIsASteadyRunAndAPauseShowsZeros)
 {
     AcWorkingData d = WoundRotorSample();
-    SetDiagram(d, {{0, 0}, {2, 0}, {3, 0}, {3, 0}}, 30);
+    SetDiagram(d, { { 0, 0 }, { 2, 0 }, { 3, 0 }, { 3, 0 } }, 30);
     d.stretchLoads[2].staticTorque = 0;
     d.stretchLoads[3].staticTorque = 0;
-    for (int i = 2; i <= 3; ++i) {  // what an earlier run left at the pauses' indices
+    for (int i = 2; i <= 3; ++i) { // what an earlier run left at the pauses' indices
         d.stretchLosses[i] = d.stretchShaftPower[i] = d.stretchPowerFactor[i] = 1;
         d.stretchActivePower[i] = d.stretchReactivePower[i] = d.stretchEfficiency[i] = 1;
     }
-    drive::ScriptedPrompter p({"2", "2", "1"});
+    drive::ScriptedPrompter p({ "2", "2", "1" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, p, pane);
 
@@ -162,56 +162,56 @@ TEST(Pulse, StandstillUnderLoadIsASteadyRunAndAPauseShowsZeros)
     EXPECT_GT(d.stretchActivePower[1], 0);
     for (int i = 2; i <= 3; ++i) {
         EXPECT_EQ(d.stretchLabels[i], "ожидание");
-        for (double v : {d.stretchLosses[i], d.stretchShaftPower[i], d.stretchPowerFactor[i], d.stretchActivePower[i],
-                         d.stretchReactivePower[i], d.stretchEfficiency[i]})
+        for (double v : { d.stretchLosses[i], d.stretchShaftPower[i], d.stretchPowerFactor[i],
+                 d.stretchActivePower[i], d.stretchReactivePower[i], d.stretchEfficiency[i] })
             EXPECT_EQ(v, 0) << "stretch " << i;
     }
 }
 
 struct FaultCase {
     const char* name;
-    TachoPoint end;  // point 3: stretch 1 is the sample's steady run, stretch 2 ends here
-    double torque;   // of stretch 2
+    TachoPoint end; // point 3: stretch 1 is the sample's steady run, stretch 2 ends here
+    double torque; // of stretch 2
     std::vector<std::string> answers;
     const char* message;
 };
 
-class PulseStops : public ::testing::TestWithParam<FaultCase> {};
+class PulseStops : public ::testing::TestWithParam<FaultCase> { };
 
 TEST_P(PulseStops, WithTheMessageNoReportAndEarlierStretchesKept)
 {
     AcWorkingData d = WoundRotorSample();
-    SetDiagram(d, {{0, 98}, {4.924, 98}, GetParam().end}, 30);
+    SetDiagram(d, { { 0, 98 }, { 4.924, 98 }, GetParam().end }, 30);
     d.stretchLoads[2].staticTorque = GetParam().torque;
     ExpectStops(AcCommand::Pulse, d, GetParam().answers, GetParam().message);
     EXPECT_PRINTED(d.stretchActivePower[1], 3223.8, 1) << "stretch 1 was calculated before the stop";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PulseStops,
-    ::testing::Values(
-        FaultCase{"zero_braking_time", {5.924, -98}, 30, {"2", "2", "1", "0"}, "Floating point division by zero"},
-        FaultCase{"braking_time_equal_to_the_stretch", {5.924, -98}, 30, {"2", "2", "1", "1"},
-                  "Floating point division by zero"},
-        FaultCase{"zero_static_torque_on_a_moving_stretch", {6, 98}, 0, {"2", "2", "1"},
-                  "Floating point division by zero"},
+INSTANTIATE_TEST_SUITE_P(Table, PulseStops,
+    ::testing::Values(FaultCase { "zero_braking_time", { 5.924, -98 }, 30, { "2", "2", "1", "0" },
+                          "Floating point division by zero" },
+        FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, 30, { "2", "2", "1", "1" },
+            "Floating point division by zero" },
+        FaultCase { "zero_static_torque_on_a_moving_stretch", { 6, 98 }, 0, { "2", "2", "1" },
+            "Floating point division by zero" },
         // A static torque beyond the critical region: A^2 < scr^2 leaves no real slip.
-        FaultCase{"no_real_slip", {6, 98}, 400, {"2", "2", "1"}, "Invalid floating point operation"},
-        FaultCase{"moving_stretch_of_zero_duration", {4.924, 50}, 30, {"2", "2", "1"},
-                  "Floating point division by zero"}),
+        FaultCase { "no_real_slip", { 6, 98 }, 400, { "2", "2", "1" }, "Invalid floating point operation" },
+        FaultCase { "moving_stretch_of_zero_duration", { 4.924, 50 }, 30, { "2", "2", "1" },
+            "Floating point division by zero" }),
     drivetest::CaseName());
 
 TEST(Pulse, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
 {
     AcWorkingData d = WoundRotorSample();
-    d.pointCount = 31;  // as the editor's accept leaves it
-    drive::ScriptedPrompter p({"1", "2", "1", "1", "100", "2"});
+    d.pointCount = 31; // as the editor's accept leaves it
+    drive::ScriptedPrompter p({ "1", "2", "1", "1", "100", "2" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, p, pane);
 
     std::vector<std::string> asked = kRunQuestions;
-    asked.insert(asked.end(), {"Участок №3 - торможение", "Участок №3\r Крит. момент дин. торможения ",
-                               "Участок №6 - торможение"});
+    asked.insert(asked.end(),
+        { "Участок №3 - торможение", "Участок №3\r Крит. момент дин. торможения ",
+            "Участок №6 - торможение" });
     EXPECT_EQ(QuestionTexts(p), asked);
     EXPECT_EQ(pane.lines().size(), 4u + 2 * 30);
     EXPECT_EQ(d.stretchLabels[4], " пуск");
@@ -223,4 +223,4 @@ TEST(Pulse, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
     EXPECT_EQ(d.methodResults[5].rows[3][4], d.stretchActivePower[4]);
 }
 
-}  // namespace
+} // namespace

@@ -1,13 +1,12 @@
-#include "acdrive/calc/rheostat.h"
-
-#include <gtest/gtest.h>
-
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/rheostat.h"
 #include "acdrive/data/sampledrive.h"
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
 #include "tests/acdrive/calc/calctesting.h"
 #include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,15 +39,15 @@ void ExpectSampleFigures(const AcWorkingData& d)
 TEST(Rheostat, SampleDriveReproducesTheWorkedCheck)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({"0", "1", "0", "2", "0"});
+    drive::ScriptedPrompter p({ "0", "1", "0", "2", "0" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Rheostat, d, p, pane);
 
     ExpectSampleFigures(d);
     const std::string resistance = "\rПриведенное добавочное\rсопротивление ротора :";
-    const std::vector<std::string> asked = {"Участок №1" + resistance, "Пуск, участок №1\r:",
-                                            "Участок №2" + resistance, "Торможение: участок №3",
-                                            "Участок №3" + resistance};
+    const std::vector<std::string> asked
+        = { "Участок №1" + resistance, "Пуск, участок №1\r:", "Участок №2" + resistance,
+              "Торможение: участок №3", "Участок №3" + resistance };
     EXPECT_EQ(QuestionTexts(p), asked);
     EXPECT_EQ(d.stretchLabels[3], "торможение  противовключением");
     EXPECT_EQ(pane.lines().at(2), "Реостатное регулирование АД с фазным ротором");
@@ -58,19 +57,19 @@ TEST(Rheostat, SampleDriveReproducesTheWorkedCheck)
 TEST(Rheostat, MainsCommandAsksOnlyTheBrakingChoiceAndGivesTheSameFigures)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({"2"});
+    drive::ScriptedPrompter p({ "2" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Mains, d, p, pane);
 
     ExpectSampleFigures(d);
-    EXPECT_EQ(QuestionTexts(p), std::vector<std::string>{"Торможение: участок №3"});
+    EXPECT_EQ(QuestionTexts(p), std::vector<std::string> { "Торможение: участок №3" });
     EXPECT_EQ(d.startMode, 2);
     EXPECT_EQ(d.rotorType, 2);
     EXPECT_EQ(pane.lines().at(2), "Нерегулируемый АД");
 
     // startMode stays 2, so a later rheostat run starts directly without the start question.
     d.rotorType = 1;
-    drive::ScriptedPrompter again({"0", "0", "2", "0"});
+    drive::ScriptedPrompter again({ "0", "0", "2", "0" });
     RunCalculationCommand(AcCommand::Rheostat, d, again, pane);
     EXPECT_EQ(again.questions().size(), 4u);
 }
@@ -78,7 +77,7 @@ TEST(Rheostat, MainsCommandAsksOnlyTheBrakingChoiceAndGivesTheSameFigures)
 TEST(Rheostat, SteppedStartWithNoStepsRunsTheWholeStretchLikeADirectStart)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({"0", "2", "0", "0", "2", "0"});
+    drive::ScriptedPrompter p({ "0", "2", "0", "0", "2", "0" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Rheostat, d, p, pane);
     EXPECT_EQ(p.questions().at(2).text, "Участок №1 Количество ступеней :");
@@ -90,14 +89,15 @@ TEST(Rheostat, SteppedStartWithNoStepsRunsTheWholeStretchLikeADirectStart)
 TEST(Rheostat, SteppedStartAsksEachStepWithGrowingQuestionsAndRestoresTheStretchResistance)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({"0,5", "2", "1", "0,2", "0,3", "50", "0", "2", "0"});
+    drive::ScriptedPrompter p({ "0,5", "2", "1", "0,2", "0,3", "50", "0", "2", "0" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Rheostat, d, p, pane);
 
     const std::string step = "Участок №1_ ступень №1\rДобав. привед. сопротивление ротора";
     EXPECT_EQ(p.questions().at(3).text, step);
     EXPECT_EQ(p.questions().at(4).text, step + "\rВремя пуска на ступени");
-    EXPECT_EQ(p.questions().at(5).text, step + "\rВремя пуска на ступени\rКонечная скорость пуска на ступени");
+    EXPECT_EQ(
+        p.questions().at(5).text, step + "\rВремя пуска на ступени\rКонечная скорость пуска на ступени");
     EXPECT_EQ(d.stretchAddedResistance[1], 0.5) << "the last step runs on the stretch's own resistance";
     EXPECT_GT(d.stretchLosses[1], 0);
     // Shaft energy of the steps, (0 + 50) * 30 / 2 * 0.3 + (50 + 98) * 30 / 2 * 0.276, over 0.576 s.
@@ -108,13 +108,13 @@ TEST(Rheostat, SteppedStartAsksEachStepWithGrowingQuestionsAndRestoresTheStretch
 TEST(Rheostat, ReversalWarnsOfATooLongBrakingTimeAndGoesOn)
 {
     AcWorkingData d = WoundRotorSample();
-    d.tachoPoints[3].speed = -98;  // stretch 2 now reverses from 98 to -98 in 4.924 s
+    d.tachoPoints[3].speed = -98; // stretch 2 now reverses from 98 to -98 in 4.924 s
     d.tachoPoints[4].speed = -98;
-    drive::ScriptedPrompter p({"0", "1", "0", "4,9", "0"});
+    drive::ScriptedPrompter p({ "0", "1", "0", "4,9", "0" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Rheostat, d, p, pane);
     EXPECT_EQ(p.questions().at(3).text, "Участок №2\r Время торможения ");
-    EXPECT_EQ(p.notices(), std::vector<std::string>{"Участок №2 - неверный интервал времени "});
+    EXPECT_EQ(p.notices(), std::vector<std::string> { "Участок №2 - неверный интервал времени " });
     EXPECT_EQ(d.stretchLabels[2], "реверс");
     EXPECT_EQ(pane.lines().size(), 10u);
 }
@@ -126,7 +126,7 @@ struct FaultCase {
     const char* message;
 };
 
-class RheostatStops : public ::testing::TestWithParam<FaultCase> {};
+class RheostatStops : public ::testing::TestWithParam<FaultCase> { };
 
 TEST_P(RheostatStops, WithTheMessageNoReportAndEarlierStretchesKept)
 {
@@ -136,29 +136,34 @@ TEST_P(RheostatStops, WithTheMessageNoReportAndEarlierStretchesKept)
     EXPECT_PRINTED(d.stretchLosses[1], 6592.90, 2) << "stretch 1 was calculated before the stop";
 }
 
-void NoChange(AcWorkingData&) {}
-void ZeroDurationSteadyRun(AcWorkingData& d) { d.tachoPoints[3].time = d.tachoPoints[2].time; }
+void NoChange(AcWorkingData&)
+{
+}
+void ZeroDurationSteadyRun(AcWorkingData& d)
+{
+    d.tachoPoints[3].time = d.tachoPoints[2].time;
+}
 void ReversalOnStretch2(AcWorkingData& d)
 {
     d.tachoPoints[3].speed = -98;
     d.tachoPoints[4].speed = -98;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RheostatStops,
-    ::testing::Values(
-        FaultCase{"unparsable_answer", {"0", "1", "abc"}, NoChange, "'abc' is not a valid floating point value"},
-        FaultCase{"empty_answer", {"0", "1", ""}, NoChange, "'' is not a valid floating point value"},
-        FaultCase{"moving_stretch_of_zero_duration", {"0", "1", "0"}, ZeroDurationSteadyRun,
-                  "Invalid floating point operation"},
-        FaultCase{"zero_braking_time", {"0", "1", "0", "0"}, ReversalOnStretch2, "Floating point division by zero"}),
+INSTANTIATE_TEST_SUITE_P(Table, RheostatStops,
+    ::testing::Values(FaultCase { "unparsable_answer", { "0", "1", "abc" }, NoChange,
+                          "'abc' is not a valid floating point value" },
+        FaultCase { "empty_answer", { "0", "1", "" }, NoChange, "'' is not a valid floating point value" },
+        FaultCase { "moving_stretch_of_zero_duration", { "0", "1", "0" }, ZeroDurationSteadyRun,
+            "Invalid floating point operation" },
+        FaultCase { "zero_braking_time", { "0", "1", "0", "0" }, ReversalOnStretch2,
+            "Floating point division by zero" }),
     drivetest::CaseName());
 
 TEST(Rheostat, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
 {
     AcWorkingData d = WoundRotorSample();
-    d.pointCount = 31;  // as the editor's accept leaves it
-    drive::ScriptedPrompter p({"2", "2"});
+    d.pointCount = 31; // as the editor's accept leaves it
+    drive::ScriptedPrompter p({ "2", "2" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Mains, d, p, pane);
     EXPECT_EQ(pane.lines().size(), 4u + 2 * 30);
@@ -178,23 +183,23 @@ struct MenuCase {
     CalculationMenu enabled;
 };
 
-class UpdateCalculationMenuTable : public ::testing::TestWithParam<MenuCase> {};
+class UpdateCalculationMenuTable : public ::testing::TestWithParam<MenuCase> { };
 
 TEST_P(UpdateCalculationMenuTable, EnablesTheMethodsThatSuitTheMotor)
 {
     AcWorkingData d;
     d.multiSpeed = GetParam().multiSpeed;
     d.rotorType = GetParam().rotorType;
-    const CalculationMenu before = {false, true, false, true, false, true, false};
+    const CalculationMenu before = { false, true, false, true, false, true, false };
     EXPECT_EQ(UpdateCalculationMenu(d, before), GetParam().enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UpdateCalculationMenuTable,
-    ::testing::Values(MenuCase{"squirrel_cage", false, 2, {false, true, true, true, false, false, false}},
-                      MenuCase{"wound_rotor", false, 1, {false, false, false, true, true, true, false}},
-                      MenuCase{"no_rotor_type_leaves_it", false, 0, {false, true, false, true, false, true, false}},
-                      MenuCase{"multi_speed", true, 2, {false, false, false, false, false, false, true}}),
+INSTANTIATE_TEST_SUITE_P(Table, UpdateCalculationMenuTable,
+    ::testing::Values(
+        MenuCase { "squirrel_cage", false, 2, { false, true, true, true, false, false, false } },
+        MenuCase { "wound_rotor", false, 1, { false, false, false, true, true, true, false } },
+        MenuCase { "no_rotor_type_leaves_it", false, 0, { false, true, false, true, false, true, false } },
+        MenuCase { "multi_speed", true, 2, { false, false, false, false, false, false, true } }),
     drivetest::CaseName());
 
-}  // namespace
+} // namespace

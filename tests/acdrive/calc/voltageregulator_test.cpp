@@ -1,15 +1,13 @@
-#include "acdrive/calc/voltageregulator.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/voltageregulator.h"
 #include "acdrive/data/sampledrive.h"
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
 #include "tests/acdrive/calc/calctesting.h"
 #include "tests/support/testsupport.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,7 +22,7 @@ double EmpiricalPowerFactor(double g)
 TEST(VoltageRegulator, SampleDriveReproducesTheWorkedCheck)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({"2", "0,95", "0"});
+    drive::ScriptedPrompter p({ "2", "0,95", "0" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
 
@@ -51,8 +49,9 @@ TEST(VoltageRegulator, SampleDriveReproducesTheWorkedCheck)
     EXPECT_PRINTED(d.stretchEfficiency[2], 0.8360, 4);
 
     // A non-reversible drive brakes to standstill by DC injection without a question.
-    const std::vector<std::string> asked = {"Тип привода :", "Коэффициент полезного\rдействия преобразователя",
-                                            "Приведенное активное\rдобавочное сопротивление\rротора"};
+    const std::vector<std::string> asked
+        = { "Тип привода :", "Коэффициент полезного\rдействия преобразователя",
+              "Приведенное активное\rдобавочное сопротивление\rротора" };
     EXPECT_EQ(QuestionTexts(p), asked);
     EXPECT_EQ(p.questions().at(0).kind, drive::PromptRecord::Kind::Choice);
     EXPECT_TRUE(p.notices().empty());
@@ -66,15 +65,16 @@ TEST(VoltageRegulator, SampleDriveReproducesTheWorkedCheck)
 TEST(VoltageRegulator, ReversibleDriveAsksTheBrakingKindAndUsesTheResistanceLastGiven)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter pulseAnswers({"2", "2", "0,5", "100"});
+    drive::ScriptedPrompter pulseAnswers({ "2", "2", "0,5", "100" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, pulseAnswers, pane);
-    d.startMode = 2;  // the added resistance is not asked: the pulse run's 0.5 Ohm is used
+    d.startMode = 2; // the added resistance is not asked: the pulse run's 0.5 Ohm is used
 
-    drive::ScriptedPrompter p({"1", "0,95", "2"});
+    drive::ScriptedPrompter p({ "1", "0,95", "2" });
     RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
-    const std::vector<std::string> asked = {"Тип привода :", "Коэффициент полезного\rдействия преобразователя",
-                                            "Участок №3\r :выберите тип торможения"};
+    const std::vector<std::string> asked
+        = { "Тип привода :", "Коэффициент полезного\rдействия преобразователя",
+              "Участок №3\r :выберите тип торможения" };
     EXPECT_EQ(QuestionTexts(p), asked);
     EXPECT_EQ(d.driveType, 1);
     EXPECT_DOUBLE_EQ(d.rotorResistanceRatio, (0.597 + 0.5) / 0.597);
@@ -89,12 +89,12 @@ TEST(VoltageRegulator, ReversibleDriveAsksTheBrakingKindAndUsesTheResistanceLast
 TEST(VoltageRegulator, ConverterEfficiencyDividesOnlyTheEnergyOfStartAndDeceleration)
 {
     AcWorkingData whole = WoundRotorSample();
-    whole.tachoPoints[4].speed = 50;  // stretch 3 slows down to 50 1/s
+    whole.tachoPoints[4].speed = 50; // stretch 3 slows down to 50 1/s
     AcWorkingData half = whole;
     drive::LineBuffer pane;
-    drive::ScriptedPrompter p1({"2", "1", "0"});
+    drive::ScriptedPrompter p1({ "2", "1", "0" });
     RunCalculationCommand(AcCommand::VoltageRegulator, whole, p1, pane);
-    drive::ScriptedPrompter p2({"2", "0,5", "0"});
+    drive::ScriptedPrompter p2({ "2", "0,5", "0" });
     RunCalculationCommand(AcCommand::VoltageRegulator, half, p2, pane);
 
     EXPECT_DOUBLE_EQ(half.stretchActivePower[1], 2 * whole.stretchActivePower[1]);
@@ -106,8 +106,8 @@ TEST(VoltageRegulator, ConverterEfficiencyDividesOnlyTheEnergyOfStartAndDecelera
 TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInTheEnergy)
 {
     AcWorkingData d = WoundRotorSample();
-    SetDiagram(d, {{0, 98}, {1, -98}}, 30);
-    drive::ScriptedPrompter p({"2", "1", "0", "0,4"});
+    SetDiagram(d, { { 0, 98 }, { 1, -98 } }, 30);
+    drive::ScriptedPrompter p({ "2", "1", "0", "0,4" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
     EXPECT_EQ(p.questions().at(3).text, "Участок №1 -реверс. \rвремя торможения Tторм < 1,00 c.");
@@ -115,8 +115,8 @@ TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInThe
 
     // The acceleration part is a start from standstill to 98 1/s in the remaining 0.6 s.
     AcWorkingData start = WoundRotorSample();
-    SetDiagram(start, {{0, 0}, {0.6, -98}}, 30);
-    drive::ScriptedPrompter q({"2", "1", "0"});
+    SetDiagram(start, { { 0, 0 }, { 0.6, -98 } }, 30);
+    drive::ScriptedPrompter q({ "2", "1", "0" });
     RunCalculationCommand(AcCommand::VoltageRegulator, start, q, pane);
     EXPECT_DOUBLE_EQ(d.stretchLosses[1], start.stretchLosses[1]);
 
@@ -124,7 +124,8 @@ TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInThe
     // power over the acceleration part, Mc * wb / 2 * 0.6 s, and the duration is 1 s.
     const double e = d.stretchActivePower[1];
     EXPECT_GT(e, 1470 * 0.6 + d.stretchLosses[1]) << "the braking part's energy is counted too";
-    EXPECT_NEAR(d.stretchPowerFactor[1], 1 / std::sqrt(std::pow(e / d.stretchReactivePower[1], 2) + 1), 1e-12);
+    EXPECT_NEAR(
+        d.stretchPowerFactor[1], 1 / std::sqrt(std::pow(e / d.stretchReactivePower[1], 2) + 1), 1e-12);
     EXPECT_NEAR(d.stretchEfficiency[1], 1470 * 0.6 / e, 1e-12);
 }
 
@@ -133,13 +134,13 @@ struct UndefinedCase {
     const char* name;
     std::vector<TachoPoint> points;
     double torque;
-    double ratedSlip;  // of the motor, synchronous speed 100 1/s when not 0
+    double ratedSlip; // of the motor, synchronous speed 100 1/s when not 0
     const char* label;
     double (*powerFactor)(const AcWorkingData&);
-    bool nothingDrawn;  // losses, P1, Q1 and efficiency are 0
+    bool nothingDrawn; // losses, P1, Q1 and efficiency are 0
 };
 
-class VoltageRegulatorUndefined : public ::testing::TestWithParam<UndefinedCase> {};
+class VoltageRegulatorUndefined : public ::testing::TestWithParam<UndefinedCase> { };
 
 TEST_P(VoltageRegulatorUndefined, RunsThroughWithTheChosenFiniteValues)
 {
@@ -150,7 +151,7 @@ TEST_P(VoltageRegulatorUndefined, RunsThroughWithTheChosenFiniteValues)
         d.motor.ratedSlip = c.ratedSlip;
     }
     SetDiagram(d, c.points, c.torque);
-    drive::ScriptedPrompter p({"2", "1", "0"});
+    drive::ScriptedPrompter p({ "2", "1", "0" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
 
@@ -174,63 +175,73 @@ TEST_P(VoltageRegulatorUndefined, RunsThroughWithTheChosenFiniteValues)
     }
 }
 
-double Zero(const AcWorkingData&) { return 0; }
+double Zero(const AcWorkingData&)
+{
+    return 0;
+}
 // Standstill under load: the speed factor's limit 0.6 for x -> infinity.
-double StandstillLimit(const AcWorkingData& d) { return (std::sqrt(30 / d.ratedTorque) * 0.21 + 0.2) * 0.6; }
+double StandstillLimit(const AcWorkingData& d)
+{
+    return (std::sqrt(30 / d.ratedTorque) * 0.21 + 0.2) * 0.6;
+}
 // Exactly the rated speed: the speed factor's limit 1.4 for x -> 1.
-double RatedSpeedLimit(const AcWorkingData& d) { return (std::sqrt(30 / d.ratedTorque) * 0.21 + 0.2) * 1.4; }
-double DynamicBrakingFactor(const AcWorkingData&) { return 0.4; }
+double RatedSpeedLimit(const AcWorkingData& d)
+{
+    return (std::sqrt(30 / d.ratedTorque) * 0.21 + 0.2) * 1.4;
+}
+double DynamicBrakingFactor(const AcWorkingData&)
+{
+    return 0.4;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VoltageRegulatorUndefined,
+INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorUndefined,
     ::testing::Values(
-        UndefinedCase{"pause_of_zero_duration", {{3, 0}, {3, 0}}, 0, 0, "ожидание", Zero, true},
-        UndefinedCase{"pause_of_negative_duration", {{12, 0}, {0, 0}}, 0, 0, "ожидание", Zero, true},
-        UndefinedCase{"standstill_under_load", {{0, 0}, {2, 0}}, 30, 0, "установившийся режим", StandstillLimit,
-                      false},
-        UndefinedCase{"standstill_under_load_of_zero_duration", {{2, 0}, {2, 0}}, 30, 0, "установившийся режим",
-                      StandstillLimit, true},
+        UndefinedCase { "pause_of_zero_duration", { { 3, 0 }, { 3, 0 } }, 0, 0, "ожидание", Zero, true },
+        UndefinedCase { "pause_of_negative_duration", { { 12, 0 }, { 0, 0 } }, 0, 0, "ожидание", Zero, true },
+        UndefinedCase { "standstill_under_load", { { 0, 0 }, { 2, 0 } }, 30, 0, "установившийся режим",
+            StandstillLimit, false },
+        UndefinedCase { "standstill_under_load_of_zero_duration", { { 2, 0 }, { 2, 0 } }, 30, 0,
+            "установившийся режим", StandstillLimit, true },
         // w0 = 100 and sN = 0.0625 make x = (1 - sN) / (1 - s) exactly 1 at 93.75 1/s.
-        UndefinedCase{"exactly_the_rated_speed", {{0, 93.75}, {2, 93.75}}, 30, 0.0625, "установившийся режим",
-                      RatedSpeedLimit, false},
-        UndefinedCase{"dynamic_braking_from_below_the_threshold_speed", {{0, 5}, {0.01, 0}}, 30, 0, "торможение",
-                      DynamicBrakingFactor, true}),
+        UndefinedCase { "exactly_the_rated_speed", { { 0, 93.75 }, { 2, 93.75 } }, 30, 0.0625,
+            "установившийся режим", RatedSpeedLimit, false },
+        UndefinedCase { "dynamic_braking_from_below_the_threshold_speed", { { 0, 5 }, { 0.01, 0 } }, 30, 0,
+            "торможение", DynamicBrakingFactor, true }),
     drivetest::CaseName());
 
 struct FaultCase {
     const char* name;
-    TachoPoint end;  // point 3: stretch 1 is the sample's steady run, stretch 2 ends here
+    TachoPoint end; // point 3: stretch 1 is the sample's steady run, stretch 2 ends here
     std::vector<std::string> answers;
     const char* message;
 };
 
-class VoltageRegulatorStops : public ::testing::TestWithParam<FaultCase> {};
+class VoltageRegulatorStops : public ::testing::TestWithParam<FaultCase> { };
 
 TEST_P(VoltageRegulatorStops, WithTheMessageNoReportAndEarlierStretchesKept)
 {
     AcWorkingData d = WoundRotorSample();
-    SetDiagram(d, {{0, 98}, {4.924, 98}, GetParam().end}, 30);
+    SetDiagram(d, { { 0, 98 }, { 4.924, 98 }, GetParam().end }, 30);
     ExpectStops(AcCommand::VoltageRegulator, d, GetParam().answers, GetParam().message);
     EXPECT_PRINTED(d.stretchActivePower[1], 3516.88, 2) << "stretch 1 was calculated before the stop";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VoltageRegulatorStops,
-    ::testing::Values(FaultCase{"zero_converter_efficiency", {5.5, 50}, {"2", "0", "0"}, "Floating point division by zero"},
-                      FaultCase{"zero_braking_time", {5.924, -98}, {"2", "1", "0", "0"}, "Floating point division by zero"},
-                      FaultCase{"braking_time_equal_to_the_stretch",
-                                {5.924, -98},
-                                {"2", "1", "0", "1"},
-                                "Floating point division by zero"},
-                      FaultCase{"moving_stretch_of_zero_duration", {4.924, 50}, {"2", "1", "0"},
-                                "Floating point division by zero"}),
+INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorStops,
+    ::testing::Values(FaultCase { "zero_converter_efficiency", { 5.5, 50 }, { "2", "0", "0" },
+                          "Floating point division by zero" },
+        FaultCase {
+            "zero_braking_time", { 5.924, -98 }, { "2", "1", "0", "0" }, "Floating point division by zero" },
+        FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, { "2", "1", "0", "1" },
+            "Floating point division by zero" },
+        FaultCase { "moving_stretch_of_zero_duration", { 4.924, 50 }, { "2", "1", "0" },
+            "Floating point division by zero" }),
     drivetest::CaseName());
 
 TEST(VoltageRegulator, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
 {
     AcWorkingData d = WoundRotorSample();
-    d.pointCount = 31;  // as the editor's accept leaves it
-    drive::ScriptedPrompter p({"1", "0,95", "0", "1", "2"});
+    d.pointCount = 31; // as the editor's accept leaves it
+    drive::ScriptedPrompter p({ "1", "0,95", "0", "1", "2" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
 
@@ -246,4 +257,4 @@ TEST(VoltageRegulator, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
     EXPECT_EQ(d.methodResults[3].rows[3][4], d.stretchActivePower[4]);
 }
 
-}  // namespace
+} // namespace

@@ -1,11 +1,10 @@
 #include "acdrive/data/diagramgrid.h"
-
-#include <gtest/gtest.h>
-
 #include "acdrive/data/sampledrive.h"
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
 #include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,8 +24,8 @@ AcWorkingData MarkedData()
 {
     AcWorkingData data;
     for (int k = 1; k <= acdrive::kArraySize; ++k) {
-        data.tachoPoints[k] = {7, 7};
-        data.stretchLoads[k] = {7, 7};
+        data.tachoPoints[k] = { 7, 7 };
+        data.stretchLoads[k] = { 7, 7 };
     }
     return data;
 }
@@ -37,7 +36,7 @@ TEST(DiagramGrid, InitWritesHeadersRowLabelsAndZeros)
     ASSERT_EQ(grid.rowCount(), 32);
     ASSERT_EQ(grid.columnCount(), 6);
     EXPECT_EQ(grid.Cell(0, 0), " Точка № ");
-    EXPECT_EQ(grid.Cell(0, 2), " Cкорость ,1/с ");  // the first letter is the Latin C
+    EXPECT_EQ(grid.Cell(0, 2), " Cкорость ,1/с "); // the first letter is the Latin C
     EXPECT_EQ(grid.Cell(0, 5), " Момент инерции, кг-м:^2 ");
     EXPECT_EQ(grid.Cell(1, 0), "          1");
     EXPECT_EQ(grid.Cell(31, 0), "          31");
@@ -54,10 +53,10 @@ TEST(DiagramGrid, DiagramToGridWritesValuesAndAccelerationAndTheReadRestoresThem
     acdrive::DiagramToGrid(data, grid);
 
     EXPECT_FALSE(data.diagramEntered);
-    const std::vector<std::string> row2 = {grid.Cell(2, 1), grid.Cell(2, 2), grid.Cell(2, 3), grid.Cell(2, 4),
-                                           grid.Cell(2, 5)};
-    EXPECT_EQ(row2, (std::vector<std::string>{"0,576", "98", "30", "170,138888888889", "0,5"}));
-    EXPECT_EQ(grid.Cell(1, acdrive::kAccelerationColumn), "0");  // time "0": no division
+    const std::vector<std::string> row2
+        = { grid.Cell(2, 1), grid.Cell(2, 2), grid.Cell(2, 3), grid.Cell(2, 4), grid.Cell(2, 5) };
+    EXPECT_EQ(row2, (std::vector<std::string> { "0,576", "98", "30", "170,138888888889", "0,5" }));
+    EXPECT_EQ(grid.Cell(1, acdrive::kAccelerationColumn), "0"); // time "0": no division
     EXPECT_EQ(grid.Cell(5, acdrive::kAccelerationColumn), "-12,5");
     EXPECT_EQ(grid.Cell(31, acdrive::kAccelerationColumn), "0");
 
@@ -71,7 +70,7 @@ TEST(DiagramGrid, DiagramToGridWritesValuesAndAccelerationAndTheReadRestoresThem
         EXPECT_EQ(read.stretchLoads[k].staticTorque, data.stretchLoads[k].staticTorque);
         EXPECT_EQ(read.stretchLoads[k].inertia, data.stretchLoads[k].inertia);
     }
-    EXPECT_EQ(read.tachoPoints[32].time, 7);  // the grid reaches point 31 only
+    EXPECT_EQ(read.tachoPoints[32].time, 7); // the grid reaches point 31 only
 }
 
 // Reading stops at the first cell that is not a number; what was read before stays, and the
@@ -96,11 +95,11 @@ TEST(DiagramGrid, GridToDiagramStopsAtABadCell)
 TEST(DiagramGrid, CompletionFillsTheMissingValueOfEachRow)
 {
     TextGrid grid = acdrive::NewDiagramGrid();
-    SetRow(grid, 1, "2", "10", "0");     // time and speed: the acceleration
-    SetRow(grid, 2, "2", "0", "5");      // time and acceleration: the speed
-    SetRow(grid, 3, "0", "10", "4");     // speed and acceleration: the time
-    SetRow(grid, 4, "0", "10", "0");     // time "0": no acceleration
-    SetRow(grid, 5, "0,5", "-3", "9");   // all three given: the acceleration is recomputed
+    SetRow(grid, 1, "2", "10", "0"); // time and speed: the acceleration
+    SetRow(grid, 2, "2", "0", "5"); // time and acceleration: the speed
+    SetRow(grid, 3, "0", "10", "4"); // speed and acceleration: the time
+    SetRow(grid, 4, "0", "10", "0"); // time "0": no acceleration
+    SetRow(grid, 5, "0,5", "-3", "9"); // all three given: the acceleration is recomputed
     AcWorkingData data = MarkedData();
     ASSERT_TRUE(acdrive::CompleteGridRows(grid, data));
 
@@ -153,7 +152,7 @@ void PrintTo(const DivisionCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class DiagramGridDivision : public ::testing::TestWithParam<DivisionCase> {};
+class DiagramGridDivision : public ::testing::TestWithParam<DivisionCase> { };
 
 // A zero written other than "0" counts as given and the division fails; the rows after it are
 // neither completed nor read into the data set.
@@ -178,12 +177,13 @@ TEST_P(DiagramGridDivision, FailedDivisionEndsTheCompletion)
     EXPECT_FALSE(data.diagramEntered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DiagramGridDivision,
+INSTANTIATE_TEST_SUITE_P(Cases, DiagramGridDivision,
     ::testing::Values(
-        DivisionCase{"speed_over_a_time_of_0_0", "0,0", "10", "0", "Floating point division by zero"},
-        DivisionCase{"zero_speed_over_a_time_of_0_0", "0,0", "0,0", "0", "Invalid floating point operation"},
-        DivisionCase{"speed_over_an_acceleration_of_0_0", "0", "10", "0,0", "Floating point division by zero"}),
+        DivisionCase { "speed_over_a_time_of_0_0", "0,0", "10", "0", "Floating point division by zero" },
+        DivisionCase {
+            "zero_speed_over_a_time_of_0_0", "0,0", "0,0", "0", "Invalid floating point operation" },
+        DivisionCase {
+            "speed_over_an_acceleration_of_0_0", "0", "10", "0,0", "Floating point division by zero" }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DiagramGrid, ResetZerosGridAndDiagramButKeepsCountAndFlag)
@@ -238,7 +238,7 @@ TEST(DiagramGrid, OpenButtonLoadsTheFileAndReadsTheGrid)
 // dialog was cancelled.
 TEST(DiagramGrid, MainWindowLoadKeepsThePointCount)
 {
-    for (const bool cancelled : {false, true}) {
+    for (const bool cancelled : { false, true }) {
         TextGrid grid = acdrive::NewDiagramGrid();
         drive::FixedFileDialogs dialogs;
         if (!cancelled)
@@ -255,4 +255,4 @@ TEST(DiagramGrid, MainWindowLoadKeepsThePointCount)
     }
 }
 
-}  // namespace
+} // namespace

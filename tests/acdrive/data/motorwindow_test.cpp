@@ -1,16 +1,14 @@
 #include "acdrive/data/motorwindow.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-
 #include "acdrive/data/sampledrive.h"
 #include "common/errors.h"
 #include "common/filebytes.h"
 #include "common/scriptedprompter.h"
 #include "tests/support/testsupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,7 +39,10 @@ AcWorkingData SampleData()
 // The motor window shown modally: runs what the window does while it is open.
 class FakeMotorDialog : public acdrive::MotorDialog {
 public:
-    explicit FakeMotorDialog(std::function<void()> whileOpen) : whileOpen_(std::move(whileOpen)) {}
+    explicit FakeMotorDialog(std::function<void()> whileOpen)
+        : whileOpen_(std::move(whileOpen))
+    {
+    }
     void ShowModal() override
     {
         ++shown;
@@ -59,8 +60,9 @@ TEST(MotorWindow, SampleMotorShowsInTheFieldFormats)
     data.motorEntered = true;
     MotorWindowTexts window;
     acdrive::ShowMotorData(data, window);
-    EXPECT_EQ(window.fields, (Fields{"13,000", "220", "104,70", "6,4", "36,5", "398,00", "83,500", "0,810",
-                                     "16,620", "0,363", "0,635", "0,597", "0,831"}));
+    EXPECT_EQ(window.fields,
+        (Fields { "13,000", "220", "104,70", "6,4", "36,5", "398,00", "83,500", "0,810", "16,620", "0,363",
+            "0,635", "0,597", "0,831" }));
     EXPECT_FALSE(data.motorEntered);
     EXPECT_TRUE(window.stepDimmed);
     EXPECT_EQ(window.stepNumber, "_");
@@ -69,8 +71,8 @@ TEST(MotorWindow, SampleMotorShowsInTheFieldFormats)
 
 TEST(MotorWindow, RotorTypeTextFollowsTheRotorTypeAndKeepsItOtherwise)
 {
-    const std::pair<int, const char*> cases[] = {
-        {1, "    Фазный"}, {2, "Короткозамкнутый"}, {0, "before"}, {3, "before"}};
+    const std::pair<int, const char*> cases[]
+        = { { 1, "    Фазный" }, { 2, "Короткозамкнутый" }, { 0, "before" }, { 3, "before" } };
     for (const auto& [rotorType, text] : cases) {
         AcWorkingData data;
         data.rotorType = rotorType;
@@ -91,8 +93,9 @@ TEST(MotorWindow, MultiSpeedShowsTheCurrentStep)
     EXPECT_FALSE(window.stepDimmed);
     EXPECT_EQ(window.stepNumber, "2");
     EXPECT_EQ(window.rotorType, "Короткозамкнутый");
-    EXPECT_EQ(window.fields, (Fields{"6,200", "380", "157,10", "2,0", "14,0", "72,50", "81,500", "0,850",
-                                     "136,000", "2,130", "3,480", "0,968", "5,320"}));
+    EXPECT_EQ(window.fields,
+        (Fields { "6,200", "380", "157,10", "2,0", "14,0", "72,50", "81,500", "0,850", "136,000", "2,130",
+            "3,480", "0,968", "5,320" }));
 }
 
 TEST(MotorWindow, SampleMotorRoundTripsThroughAFile)
@@ -110,8 +113,9 @@ TEST(MotorWindow, SampleMotorRoundTripsThroughAFile)
     MotorWindowTexts loaded;
     dialogs.openName = dir + "/sample.mot";
     EXPECT_EQ(acdrive::LoadMotorFile(loaded, dialogs, prompter), MotorLoad::Loaded);
-    EXPECT_EQ(loaded.fields, (Fields{"13", "220", "104,7", "6,4", "36,5", "398", "83,5", "0,81", "16,62",
-                                     "0,363", "0,635", "0,597", "0,831"}));
+    EXPECT_EQ(loaded.fields,
+        (Fields { "13", "220", "104,7", "6,4", "36,5", "398", "83,5", "0,81", "16,62", "0,363", "0,635",
+            "0,597", "0,831" }));
     EXPECT_TRUE(prompter.notices().empty());
 
     AcWorkingData accepted;
@@ -157,7 +161,7 @@ TEST(MotorWindow, SaveThatCannotCreateTheFileSaysSo)
     ScriptedPrompter prompter;
     EXPECT_FALSE(acdrive::SaveMotorFile(MotorWindowTexts(), dialogs, prompter));
     const std::string message = "Не могу сохранить фаил: " + dir + "/missing-folder/m.mot";
-    EXPECT_EQ(prompter.notices(), std::vector<std::string>{message});
+    EXPECT_EQ(prompter.notices(), std::vector<std::string> { message });
 
     dialogs.saveName = "";
     EXPECT_FALSE(acdrive::SaveMotorFile(MotorWindowTexts(), dialogs, prompter));
@@ -174,9 +178,9 @@ TEST(MotorWindow, LoadReadsThirteenValuesOrClearsTheFields)
     std::ofstream(dir + "/empty.mot", std::ios::binary);
 
     const std::pair<std::string, MotorLoad> cases[] = {
-        {drivetest::DataPath("short-by-four-bytes.mot"), MotorLoad::ReadError},
-        {dir + "/empty.mot", MotorLoad::ReadError},
-        {dir + "/long.mot", MotorLoad::Loaded},
+        { drivetest::DataPath("short-by-four-bytes.mot"), MotorLoad::ReadError },
+        { dir + "/empty.mot", MotorLoad::ReadError },
+        { dir + "/long.mot", MotorLoad::Loaded },
     };
     for (const auto& [path, result] : cases) {
         MotorWindowTexts window;
@@ -185,7 +189,7 @@ TEST(MotorWindow, LoadReadsThirteenValuesOrClearsTheFields)
         EXPECT_EQ(acdrive::LoadMotorFileNamed(window, prompter, path), result) << path;
         if (result == MotorLoad::ReadError) {
             EXPECT_EQ(window.fields, MotorWindowTexts().fields);
-            EXPECT_EQ(prompter.notices(), std::vector<std::string>{kReadError});
+            EXPECT_EQ(prompter.notices(), std::vector<std::string> { kReadError });
         } else {
             EXPECT_EQ(window.Edit(1), "13");
             EXPECT_EQ(window.Edit(13), "0,831");
@@ -196,13 +200,13 @@ TEST(MotorWindow, LoadReadsThirteenValuesOrClearsTheFields)
     MotorWindowTexts window;
     ScriptedPrompter prompter;
     EXPECT_EQ(acdrive::LoadMotorFileNamed(window, prompter, dir + "/none.mot"), MotorLoad::CannotOpen);
-    EXPECT_EQ(prompter.notices(), std::vector<std::string>{"Не могу открыть фаил: " + dir + "/none.mot"});
+    EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + dir + "/none.mot" });
 }
 
 struct AcceptCase {
     const char* name;
     int badField;
-    std::vector<int> stored;  // the fields stored before the bad one
+    std::vector<int> stored; // the fields stored before the bad one
 };
 
 void PrintTo(const AcceptCase& c, std::ostream* os)
@@ -210,7 +214,7 @@ void PrintTo(const AcceptCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MotorWindowAccept : public ::testing::TestWithParam<AcceptCase> {};
+class MotorWindowAccept : public ::testing::TestWithParam<AcceptCase> { };
 
 // The fields are parsed in the order Edit1 .. Edit6, Edit8, Edit7, Edit9 .. Edit13 and each is
 // stored at once; a bad field leaves it and the later ones as they were.
@@ -230,12 +234,18 @@ TEST_P(MotorWindowAccept, BadFieldKeepsItAndTheLaterOnes)
     }
     EXPECT_FALSE(data.motorEntered);
     const double acdrive::MotorParameters::*members[] = {
-        &acdrive::MotorParameters::ratedPower,       &acdrive::MotorParameters::ratedPhaseVoltage,
-        &acdrive::MotorParameters::synchronousSpeed, &acdrive::MotorParameters::ratedSlip,
-        &acdrive::MotorParameters::criticalSlip,     &acdrive::MotorParameters::criticalTorque,
-        &acdrive::MotorParameters::ratedEfficiency,  &acdrive::MotorParameters::ratedPowerFactor,
-        &acdrive::MotorParameters::magnetizingReactance, &acdrive::MotorParameters::statorResistance,
-        &acdrive::MotorParameters::statorReactance,  &acdrive::MotorParameters::rotorResistance,
+        &acdrive::MotorParameters::ratedPower,
+        &acdrive::MotorParameters::ratedPhaseVoltage,
+        &acdrive::MotorParameters::synchronousSpeed,
+        &acdrive::MotorParameters::ratedSlip,
+        &acdrive::MotorParameters::criticalSlip,
+        &acdrive::MotorParameters::criticalTorque,
+        &acdrive::MotorParameters::ratedEfficiency,
+        &acdrive::MotorParameters::ratedPowerFactor,
+        &acdrive::MotorParameters::magnetizingReactance,
+        &acdrive::MotorParameters::statorResistance,
+        &acdrive::MotorParameters::statorReactance,
+        &acdrive::MotorParameters::rotorResistance,
         &acdrive::MotorParameters::rotorReactance,
     };
     for (int k = 1; k <= acdrive::kMotorFieldCount; ++k) {
@@ -246,11 +256,10 @@ TEST_P(MotorWindowAccept, BadFieldKeepsItAndTheLaterOnes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MotorWindowAccept,
-    ::testing::Values(AcceptCase{"empty_Edit6_stores_Edit1_to_Edit5", 6, {1, 2, 3, 4, 5}},
-                      AcceptCase{"empty_Edit7_stores_Edit8_first", 7, {1, 2, 3, 4, 5, 6, 8}},
-                      AcceptCase{"empty_Edit8_keeps_Edit7", 8, {1, 2, 3, 4, 5, 6}}),
+INSTANTIATE_TEST_SUITE_P(Cases, MotorWindowAccept,
+    ::testing::Values(AcceptCase { "empty_Edit6_stores_Edit1_to_Edit5", 6, { 1, 2, 3, 4, 5 } },
+        AcceptCase { "empty_Edit7_stores_Edit8_first", 7, { 1, 2, 3, 4, 5, 6, 8 } },
+        AcceptCase { "empty_Edit8_keeps_Edit7", 8, { 1, 2, 3, 4, 5, 6 } }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MotorWindow, CancelAfterActivationLeavesTheMotorNotEntered)
@@ -271,7 +280,7 @@ TEST(MotorWindow, CancelAfterActivationLeavesTheMotorNotEntered)
 // a cancelled dialog leaves the activation to refill them.
 TEST(MotorWindow, MainWindowLoadKeepsTheValuesReadForTheWindow)
 {
-    for (const bool cancelled : {false, true}) {
+    for (const bool cancelled : { false, true }) {
         AcWorkingData data;
         MotorWindowTexts window;
         FakeMotorDialog dialog([&] { acdrive::ShowMotorData(data, window); });
@@ -290,7 +299,7 @@ TEST(MotorWindow, SpeedStepsCopyTheMotorOfEachShowing)
 {
     AcWorkingData data = SampleData();
     FakeMotorDialog dialog([&] { data.motor.ratedPower = 10.0 * data.currentStep; });
-    ScriptedPrompter prompter({"3"});
+    ScriptedPrompter prompter({ "3" });
     ASSERT_TRUE(acdrive::EnterSpeedSteps(data, prompter, dialog));
     EXPECT_EQ(prompter.questions()[0].text, "Введите количество скоростей");
     EXPECT_EQ(data.promptAnswer, "3");
@@ -306,13 +315,13 @@ TEST(MotorWindow, SpeedStepsCopyTheMotorOfEachShowing)
 
 TEST(MotorWindow, SpeedCountOutsideOneToTenIsRefusedAndChangesNothing)
 {
-    for (const char* answer : {"0", "11", "-2"}) {
+    for (const char* answer : { "0", "11", "-2" }) {
         AcWorkingData data = SampleData();
         data.speedCount = 2;
         FakeMotorDialog dialog([] {});
-        ScriptedPrompter prompter({answer});
+        ScriptedPrompter prompter({ answer });
         EXPECT_FALSE(acdrive::EnterSpeedSteps(data, prompter, dialog)) << answer;
-        EXPECT_EQ(prompter.notices(), std::vector<std::string>{acdrive::kSpeedCountRefused});
+        EXPECT_EQ(prompter.notices(), std::vector<std::string> { acdrive::kSpeedCountRefused });
         EXPECT_EQ(dialog.shown, 0);
         EXPECT_EQ(data.rotorType, 1);
         EXPECT_FALSE(data.multiSpeed);
@@ -324,11 +333,11 @@ TEST(MotorWindow, SpeedCountThatIsNotWholeEntersNoSpeed)
 {
     AcWorkingData data = SampleData();
     FakeMotorDialog dialog([] {});
-    ScriptedPrompter prompter({"2,5"});
+    ScriptedPrompter prompter({ "2,5" });
     EXPECT_THROW(acdrive::EnterSpeedSteps(data, prompter, dialog), drive::ConversionError);
     EXPECT_EQ(dialog.shown, 0);
     EXPECT_EQ(data.rotorType, 2);
     EXPECT_TRUE(data.multiSpeed);
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,8 @@
 #include "acdrive/data/report.h"
-
-#include <gtest/gtest.h>
-
 #include "acdrive/data/sampledrive.h"
 #include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,7 +14,7 @@ struct ClassCase {
     int kind;
 };
 
-class ClassifyStretchTable : public ::testing::TestWithParam<ClassCase> {};
+class ClassifyStretchTable : public ::testing::TestWithParam<ClassCase> { };
 
 TEST_P(ClassifyStretchTable, GivesTheClass)
 {
@@ -23,13 +22,12 @@ TEST_P(ClassifyStretchTable, GivesTheClass)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClassifyStretchTable,
-                         ::testing::Values(ClassCase{"reversal", 98, -100, kReversal},
-                                           ClassCase{"standstill", 0, 0, kSteady},
-                                           ClassCase{"start_in_reverse", 0, -100, kAcceleration},
-                                           ClassCase{"stop_from_reverse", -100, 0, kDeceleration},
-                                           ClassCase{"slowing_in_reverse", -100, -98, kDeceleration},
-                                           ClassCase{"steady_run", 98, 98, kSteady}),
-                         drivetest::CaseName());
+    ::testing::Values(ClassCase { "reversal", 98, -100, kReversal },
+        ClassCase { "standstill", 0, 0, kSteady }, ClassCase { "start_in_reverse", 0, -100, kAcceleration },
+        ClassCase { "stop_from_reverse", -100, 0, kDeceleration },
+        ClassCase { "slowing_in_reverse", -100, -98, kDeceleration },
+        ClassCase { "steady_run", 98, 98, kSteady }),
+    drivetest::CaseName());
 
 TEST(SampleDrive, StretchesAreStartSteadyStopAndTheReverseRunRepeatsThem)
 {
@@ -37,7 +35,7 @@ TEST(SampleDrive, StretchesAreStartSteadyStopAndTheReverseRunRepeatsThem)
     FillSampleDrive(d);
     EXPECT_EQ(d.pointCount, 4);
     EXPECT_EQ(d.startMode, 1);
-    const int expected[] = {kAcceleration, kSteady, kDeceleration, kAcceleration, kSteady, kDeceleration};
+    const int expected[] = { kAcceleration, kSteady, kDeceleration, kAcceleration, kSteady, kDeceleration };
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(ClassifyStretch(d.tachoPoints[i].speed, d.tachoPoints[i + 1].speed), expected[i - 1]) << i;
     CountPoints(d);
@@ -48,9 +46,9 @@ TEST(CountPoints, CountsEveryAllZeroIndexWherever)
 {
     AcWorkingData d;
     for (int k = 1; k <= 5; ++k)
-        d.tachoPoints[k] = {double(k), 10};
-    d.tachoPoints[3] = {};  // an all-zero row in the middle
-    d.stretchLoads[40].inertia = 1;  // beyond the grid: not looked at
+        d.tachoPoints[k] = { double(k), 10 };
+    d.tachoPoints[3] = {}; // an all-zero row in the middle
+    d.stretchLoads[40].inertia = 1; // beyond the grid: not looked at
     CountPoints(d);
     EXPECT_EQ(d.pointCount, 4) << "one lower than the index of the last used row";
 }
@@ -64,7 +62,7 @@ TEST(PrintResults, FilesTheMethodTableAndAppendsTheReport)
     d.stretchEfficiency[1] = 0.8523;
     d.stretchActivePower[1] = 12345.678;
     d.stretchPowerFactor[2] = -0.001;
-    d.methodResults[3].rows[1][5] = 7;  // a column beyond this run keeps its value
+    d.methodResults[3].rows[1][5] = 7; // a column beyond this run keeps its value
 
     drive::LineBuffer pane;
     pane.AppendLine("earlier report");
@@ -101,4 +99,4 @@ TEST(PrintResults, WithoutStretchesPrintsOnlyTheHeadingAndAnUnknownTitleFilesNot
         EXPECT_EQ(d.methodResults[m].rows[1][1], 0);
 }
 
-}  // namespace
+} // namespace

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks every project include against the layers: common <- */data <- */calc <- */ui and
+# drivecalc; the two programs never include each other; nothing outside the ui folders
+# includes Qt. One include root lets a wrong include compile, so this check is what holds.
+# Prints each offending line and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The project folders a source folder may include from, as an extended regular expression.
+allowed_for() {
+    case "$1" in
+    common/ui) echo '^(common|common/ui)/' ;;
+    common) echo '^common/[^/]+$' ;;
+    acdrive/data) echo '^(common/[^/]+|acdrive/data/.+)$' ;;
+    acdrive/calc) echo '^(common/[^/]+|acdrive/(data|calc)/.+)$' ;;
+    acdrive/ui) echo '^(common/.+|acdrive/(data|calc|ui)/.+)$' ;;
+    dcdrive/data) echo '^(common/[^/]+|dcdrive/data/.+)$' ;;
+    dcdrive/calc) echo '^(common/[^/]+|dcdrive/(data|calc)/.+)$' ;;
+    dcdrive/ui) echo '^(common/.+|dcdrive/(data|calc|ui)/.+)$' ;;
+    drivecalc) echo '^(common/[^/]+|(acdrive|dcdrive)/(data|calc)/.+|drivecalc/.+)$' ;;
+    esac
+}
+
+# Whether a folder may use Qt.
+qt_allowed() {
+    case "$1" in
+    common/ui | acdrive/ui | dcdrive/ui) return 0 ;;
+    *) return 1 ;;
+    esac
+}
+
+status=0
+for folder in common common/ui acdrive/data acdrive/calc acdrive/ui dcdrive/data dcdrive/calc \
+    dcdrive/ui drivecalc; do
+    allowed=$(allowed_for "$folder")
+    for file in "$folder"/*.h "$folder"/*.cpp; do
+        [ -e "$file" ] || continue
+        while IFS= read -r line; do
+            if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+                target=${BASH_REMATCH[1]}
+                if ! [[ $target =~ $allowed ]]; then
+                    echo "$file: $folder may not include \"$target\""
+                    status=1
+                fi
+            elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*)[/\>] ]]; then
+                if ! qt_allowed "$folder"; then
+                    echo "$file: $folder may not use Qt (<${BASH_REMATCH[1]}>)"
+                    status=1
+                fi
+            fi
+        done <"$file"
+    done
+done
+exit $status
