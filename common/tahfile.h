@@ -15,10 +15,6 @@ namespace drive {
 // The rows a saved file holds.
 constexpr int kTahFileRows = 31;
 
-// The AC editor's filter; the DC editor uses "Файлы тахограмм|*.tah".
-inline constexpr const char* kAcTahFilter = "Файлы тахограмм и нагрузочных диаграмм|*.tah";
-inline constexpr const char* kDcTahFilter = "Файлы тахограмм|*.tah";
-
 // Saves grid rows 1 .. 31, columns 1 .. 5, as a ".tah" file: the name chosen in the save
 // dialog always gets ".tah" appended; an existing file is replaced only after the question
 // "Такой фаил уже существует вы хотите его заменить?" is answered Yes. Every cell is converted

@@ -1,7 +1,6 @@
 #include "drivecalc/acrun.h"
 
 #include "acdrive/calc/commands.h"
-#include "acdrive/calc/datacommands.h"
 #include "acdrive/data/diagramgrid.h"
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/report.h"
@@ -171,9 +170,9 @@ public:
 
     void SetSpeedFiles(const std::vector<std::string>& files) { speedFiles_ = files; }
 
-    void ShowModal() override
+    void ShowModal(acdrive::MotorFields fields) override
     {
-        acdrive::ShowMotorData(data_, texts_);
+        acdrive::ShowMotorData(data_, texts_, fields);
         const int step = data_.currentStep;
         if (step >= 1 && step <= static_cast<int>(speedFiles_.size()))
             Load(speedFiles_[static_cast<std::size_t>(step - 1)]);
@@ -206,7 +205,7 @@ void SetUp(
         if (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile) == drive::DiagramLoad::CannotOpen)
             throw FileNotOpened();
         if (!acdrive::GridToDiagram(grid, data))
-            std::cerr << acdrive::kDiagramErrorPanelText << '\n';
+            std::cerr << acdrive::kErrorPanelText << '\n';
         acdrive::CountPoints(data);
     }
     if (o.points)

@@ -9,14 +9,14 @@ cd "$(dirname "$0")/.."
 # The project folders a source folder may include from, as an extended regular expression.
 allowed_for() {
     case "$1" in
-    common/ui) echo '^(common|common/ui)/' ;;
+    common/ui | common/ui/tour) echo '^(common|common/ui)/' ;;
     common) echo '^common/[^/]+$' ;;
     acdrive/data) echo '^(common/[^/]+|acdrive/data/.+)$' ;;
     acdrive/calc) echo '^(common/[^/]+|acdrive/(data|calc)/.+)$' ;;
-    acdrive/ui) echo '^(common/.+|acdrive/(data|calc|ui)/.+)$' ;;
+    acdrive/ui | acdrive/ui/tour) echo '^(common/.+|acdrive/(data|calc|ui)/.+)$' ;;
     dcdrive/data) echo '^(common/[^/]+|dcdrive/data/.+)$' ;;
     dcdrive/calc) echo '^(common/[^/]+|dcdrive/(data|calc)/.+)$' ;;
-    dcdrive/ui) echo '^(common/.+|dcdrive/(data|calc|ui)/.+)$' ;;
+    dcdrive/ui | dcdrive/ui/tour) echo '^(common/.+|dcdrive/(data|calc|ui)/.+)$' ;;
     drivecalc) echo '^(common/[^/]+|(acdrive|dcdrive)/(data|calc)/.+|drivecalc/.+)$' ;;
     esac
 }
@@ -24,14 +24,14 @@ allowed_for() {
 # Whether a folder may use Qt.
 qt_allowed() {
     case "$1" in
-    common/ui | acdrive/ui | dcdrive/ui) return 0 ;;
+    common/ui | common/ui/tour | acdrive/ui | acdrive/ui/tour | dcdrive/ui | dcdrive/ui/tour) return 0 ;;
     *) return 1 ;;
     esac
 }
 
 status=0
-for folder in common common/ui acdrive/data acdrive/calc acdrive/ui dcdrive/data dcdrive/calc \
-    dcdrive/ui drivecalc; do
+for folder in common common/ui common/ui/tour acdrive/data acdrive/calc acdrive/ui acdrive/ui/tour \
+    dcdrive/data dcdrive/calc dcdrive/ui dcdrive/ui/tour drivecalc; do
     allowed=$(allowed_for "$folder")
     for file in "$folder"/*.h "$folder"/*.cpp; do
         [ -e "$file" ] || continue

@@ -77,4 +77,50 @@ void UseSampleDrive(AcWorkingData& data, CalculationMenu& menu)
     menu = UpdateCalculationMenu(data, menu);
 }
 
+void UpdateMenuWhenEntered(const AcWorkingData& data, CalculationMenu& menu)
+{
+    if (data.motorEntered && data.diagramEntered)
+        menu = UpdateCalculationMenu(data, menu);
+}
+
+void AcceptMotorWindow(const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu)
+{
+    AcceptMotorData(window, data);
+    menu = UpdateCalculationMenu(data, menu);
+}
+
+void SingleSpeedMotorCommand(
+    std::int32_t rotorType, AcWorkingData& data, MotorDialog& motorDialog, CalculationMenu& menu)
+{
+    data.rotorType = rotorType;
+    data.multiSpeed = false;
+    motorDialog.ShowModal(MotorFields::FromData);
+    UpdateMenuWhenEntered(data, menu);
+}
+
+void MultiSpeedMotorCommand(
+    AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog, CalculationMenu& menu)
+{
+    if (EnterSpeedSteps(data, prompter, motorDialog))
+        menu = UpdateCalculationMenu(data, menu);
+}
+
+MotorLoad LoadMotorFileAndShow(MotorWindowTexts& window, drive::FileDialogs& dialogs,
+    drive::Prompter& prompter, MotorDialog& motorDialog)
+{
+    const MotorLoad load = LoadMotorFile(window, dialogs, prompter);
+    motorDialog.ShowModal(load == MotorLoad::Loaded ? MotorFields::AsLoaded : MotorFields::FromData);
+    return load;
+}
+
+DiagramLoadResult LoadDiagramCommand(
+    drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter)
+{
+    DiagramLoadResult result;
+    result.load = drive::LoadDiagramFile(grid, dialogs, prompter, kDiagramFilter);
+    result.gridRead = ReadDiagramGrid(grid, data);
+    data.diagramEntered = true;
+    return result;
+}
+
 } // namespace acdrive

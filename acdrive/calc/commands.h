@@ -1,13 +1,22 @@
 #pragma once
 
-// The calculation commands of the AC main window as core operations, shared by the desktop
-// program and the batch runner: each sets what its menu item sets and runs its method.
+// Every operation the acdrive windows call, as core operations shared by the desktop program
+// and the batch runner: the calculation commands, the data commands of the main window with
+// the calculation menu they update, and (through the two headers below) the operations of the
+// motor window and of the tachogram editor's grid. A window's handler calls one of them and
+// then shows what changed.
 
+#include "acdrive/data/diagramgrid.h"
+#include "acdrive/data/motorwindow.h"
 #include "acdrive/data/workingdata.h"
+#include "common/filedialogs.h"
 #include "common/linesink.h"
 #include "common/prompter.h"
+#include "common/tahfile.h"
+#include "common/textgrid.h"
 
 #include <array>
+#include <cstdint>
 
 namespace acdrive {
 
@@ -40,5 +49,45 @@ void RunCalculationCommand(
 // The sample tool button: FillSampleDrive, both entry flags true, a wound-rotor single-speed
 // motor, then the menu update.
 void UseSampleDrive(AcWorkingData& data, CalculationMenu& menu);
+
+// The menu update that waits for both entries: UpdateCalculationMenu only when motorEntered and
+// diagramEntered are both true (after the single-speed motor command, the "диаграмма..." command
+// and the batch runner's rotor choice).
+void UpdateMenuWhenEntered(const AcWorkingData& data, CalculationMenu& menu);
+
+// The motor window's "Принять изменения": AcceptMotorData, then UpdateCalculationMenu; the window
+// then closes. A field that is not a number throws drive::ConversionError before the update and
+// the window stays open.
+void AcceptMotorWindow(const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu);
+
+// "Данные" → "Двигатель" → "односкоростной" → "фазный" (rotorType 1) or "короткозамкнутый" (2):
+// rotorType := the given type, multiSpeed := false, the motor window shown modally, then
+// UpdateMenuWhenEntered.
+void SingleSpeedMotorCommand(
+    std::int32_t rotorType, AcWorkingData& data, MotorDialog& motorDialog, CalculationMenu& menu);
+
+// "Данные" → "Двигатель" → "многоскоростной": EnterSpeedSteps, then UpdateCalculationMenu unless
+// the number of speeds was refused. A number that is not whole throws drive::ConversionError.
+void MultiSpeedMotorCommand(
+    AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog, CalculationMenu& menu);
+
+// The main window's motor-load tool button: LoadMotorFile into the motor window, then the
+// window shown modally (also when the dialog was cancelled); values read from a file stay in
+// the fields for the user to accept (MotorFields::AsLoaded), otherwise the window shows the data
+// set as usual.
+MotorLoad LoadMotorFileAndShow(MotorWindowTexts& window, drive::FileDialogs& dialogs,
+    drive::Prompter& prompter, MotorDialog& motorDialog);
+
+// What the main window's diagram load command did.
+struct DiagramLoadResult {
+    drive::DiagramLoad load = drive::DiagramLoad::Cancelled;
+    bool gridRead = true; // false: a cell was not a number (the editor's error panel)
+};
+
+// The main window's "Загрузить диаграмму", up to its view toggle: LoadDiagramFile into the
+// editor's grid, ReadDiagramGrid (pointCount unchanged), diagramEntered := true; the read and
+// the flag also after a cancelled dialog or a failed load.
+DiagramLoadResult LoadDiagramCommand(
+    drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
 } // namespace acdrive

@@ -11,15 +11,6 @@ namespace {
 
 using drive::TextGrid;
 
-constexpr std::array<const char*, kDiagramGridColumns> kHeaders = {
-    " Точка № ",
-    " Время ,с ",
-    " Cкорость ,1/с ",
-    " Cтат. момент,Н*м : ",
-    " Ускорение ",
-    " Момент инерции, кг-м:^2 ",
-};
-
 // Whether a cell counts as given: its text is anything but exactly "0".
 bool Given(const TextGrid& grid, int row, int column)
 {
@@ -43,7 +34,7 @@ TextGrid NewDiagramGrid()
 void InitDiagramGrid(TextGrid& grid)
 {
     for (int column = 0; column < kDiagramGridColumns; ++column)
-        grid.SetCell(0, column, kHeaders[column]);
+        grid.SetCell(0, column, kDiagramGridHeaders[column]);
     for (int row = 1; row <= kGridPoints; ++row) {
         grid.SetCell(row, 0, std::string(10, ' ') + std::to_string(row));
         for (int column = kTimeColumn; column <= kInertiaColumn; ++column)
@@ -141,21 +132,16 @@ void AcceptDiagram(AcWorkingData& data)
     data.diagramEntered = true;
 }
 
+bool SaveDiagramGrid(const TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter)
+{
+    return drive::SaveDiagramFile(grid, dialogs, prompter, kDiagramFilter);
+}
+
 bool OpenDiagramFile(
     TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
-    drive::LoadDiagramFile(grid, dialogs, prompter, drive::kAcTahFilter);
+    drive::LoadDiagramFile(grid, dialogs, prompter, kDiagramFilter);
     return GridToDiagram(grid, data);
-}
-
-DiagramLoadResult LoadDiagramCommand(
-    TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter)
-{
-    DiagramLoadResult result;
-    result.load = drive::LoadDiagramFile(grid, dialogs, prompter, drive::kAcTahFilter);
-    result.gridRead = ReadDiagramGrid(grid, data);
-    data.diagramEntered = true;
-    return result;
 }
 
 } // namespace acdrive

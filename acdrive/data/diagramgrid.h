@@ -5,6 +5,7 @@
 // table: row 0 holds the headers, column 0 the row labels, data row k describes point k. Data
 // rows 1 .. 30 are shown; row 31 is kept, read and written like the others but never shown.
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/data/workingdata.h"
 #include "common/filedialogs.h"
 #include "common/prompter.h"
@@ -20,8 +21,7 @@ constexpr int kDiagramGridRows = kGridPoints + 1;
 constexpr int kDiagramGridColumns = 6;
 // Data rows the editor shows (row 31 is hidden).
 constexpr int kDiagramShownRows = 30;
-// Column widths in pixels, columns 0 .. 5.
-constexpr std::array<int, kDiagramGridColumns> kDiagramColumnWidths = { 65, 70, 85, 120, 90, 150 };
+static_assert(kDiagramGridHeaders.size() == kDiagramGridColumns);
 
 // The value columns of a data row.
 enum DiagramColumn : int {
@@ -31,9 +31,6 @@ enum DiagramColumn : int {
     kAccelerationColumn = 4, // speed / time, derived text; kept in the file, never read
     kInertiaColumn = 5, // moment of inertia of the stretch, kg*m^2
 };
-
-// The text of the editor's error panel, shown when a grid read meets a cell that is not a number.
-inline constexpr const char* kDiagramErrorPanelText = "Введеные данные содержат ошибку повторите ввод";
 
 // A grid of the editor's size, initialised by InitDiagramGrid.
 drive::TextGrid NewDiagramGrid();
@@ -75,21 +72,13 @@ void ResetDiagram(drive::TextGrid& grid, AcWorkingData& data);
 // The editor then closes.
 void AcceptDiagram(AcWorkingData& data);
 
+// The editor's save button: rows 1 .. 31 as a ".tah" file through the save dialog with the
+// filter kDiagramFilter (see drive::SaveDiagramFile). True when a file was written.
+bool SaveDiagramGrid(const drive::TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter);
+
 // The editor's open button: LoadDiagramFile into the grid, then GridToDiagram (also after a
 // cancelled dialog or a read error). Returns GridToDiagram's verdict.
 [[nodiscard]] bool OpenDiagramFile(
-    drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
-
-// What the main window's diagram load command did.
-struct DiagramLoadResult {
-    drive::DiagramLoad load = drive::DiagramLoad::Cancelled;
-    bool gridRead = true; // false: a cell was not a number (the editor's error panel)
-};
-
-// The main window's "Загрузить диаграмму", up to its view toggle: LoadDiagramFile into the
-// editor's grid, ReadDiagramGrid (pointCount unchanged), diagramEntered := true; the read and
-// the flag also after a cancelled dialog or a failed load.
-DiagramLoadResult LoadDiagramCommand(
     drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
 } // namespace acdrive

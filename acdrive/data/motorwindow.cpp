@@ -9,22 +9,6 @@
 
 namespace acdrive {
 
-const std::array<const char*, kMotorFieldCount> kMotorFieldLabels = {
-    "Номинальная мощность, кВт",
-    "Номинальное фазное напряжение статора , В",
-    "Синхронная скорость, 1/с",
-    "Номинальное скольжение, %",
-    "Критическое скольжение, %",
-    "Критический момент, Нм",
-    "Коэффициент полезного действия, %",
-    "Номинальный коэффициент мощности ",
-    "Сопротивление цепи намагничивания, Ом",
-    "Активное сопротивление статора, Ом",
-    "Индуктивное сопротивление статора, Ом",
-    "Прив. активное сопротивление ротора, Ом",
-    "Прив. индуктивное сопротивление ротора, Ом",
-};
-
 namespace {
 
 constexpr std::size_t kValueBytes = 8;
@@ -70,7 +54,7 @@ const MotorParameters& ShownParameters(const AcWorkingData& data)
 
 } // namespace
 
-void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window)
+void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fields)
 {
     data.motorEntered = false;
     if (!data.multiSpeed) {
@@ -85,10 +69,8 @@ void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window)
         window.stepNumber = std::to_string(data.currentStep);
         window.rotorType = kCageRotorText;
     }
-    if (window.keepLoadedFields) {
-        window.keepLoadedFields = false;
+    if (fields == MotorFields::AsLoaded)
         return;
-    }
     const MotorParameters& shown = ShownParameters(data);
     for (int k = 1; k <= kMotorFieldCount; ++k) {
         const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
@@ -160,16 +142,6 @@ MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter
     return MotorLoad::Loaded;
 }
 
-MotorLoad LoadMotorFileAndShow(MotorWindowTexts& window, drive::FileDialogs& dialogs,
-    drive::Prompter& prompter, MotorDialog& motorDialog)
-{
-    const MotorLoad load = LoadMotorFile(window, dialogs, prompter);
-    window.keepLoadedFields = load == MotorLoad::Loaded;
-    motorDialog.ShowModal();
-    window.keepLoadedFields = false;
-    return load;
-}
-
 bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog)
 {
     const std::int32_t oldRotorType = data.rotorType;
@@ -186,7 +158,7 @@ bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog
     data.speedCount = count;
     for (int k = 1; k <= count; ++k) {
         data.currentStep = k;
-        motorDialog.ShowModal();
+        motorDialog.ShowModal(MotorFields::FromData);
         data.stepParameters[static_cast<std::size_t>(k)] = data.motor;
     }
     return true;

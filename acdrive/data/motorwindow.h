@@ -9,6 +9,7 @@
 // ".mot" file: the 13 field values in field order as little-endian doubles, 104 bytes, no
 // header; slips and efficiency in percent, as typed.
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/data/workingdata.h"
 #include "common/filedialogs.h"
 #include "common/prompter.h"
@@ -20,21 +21,7 @@
 namespace acdrive {
 
 constexpr int kMotorFieldCount = 13;
-
-inline constexpr const char* kMotorWindowCaption = "Параметры двигателя";
-inline constexpr const char* kMotorFileFilter = "Файлы данных двигателя|*.mot";
-inline constexpr const char* kStepLabel = "Ступень №";
-inline constexpr const char* kRotorTypeLabel = "Тип ротора :";
-inline constexpr const char* kWoundRotorText = "    Фазный";
-inline constexpr const char* kCageRotorText = "Короткозамкнутый";
-// Hints of the four buttons.
-inline constexpr const char* kLoadMotorHint = "Закрузить параметры двигателя";
-inline constexpr const char* kSaveMotorHint = "Сохранить параметры двигателя";
-inline constexpr const char* kAcceptMotorHint = "Принять изменения";
-inline constexpr const char* kCancelMotorHint = "Отмена изменений";
-
-// The labels of Edit1 .. Edit13 (index 0 is Edit1).
-extern const std::array<const char*, kMotorFieldCount> kMotorFieldLabels;
+static_assert(kMotorFieldLabels.size() == kMotorFieldCount);
 
 // What the motor window shows.
 struct MotorWindowTexts {
@@ -48,24 +35,27 @@ struct MotorWindowTexts {
     bool stepDimmed = true; // "Ступень №" and its number dimmed
     std::string stepNumber = "_"; // shown after "Ступень №"
     std::string rotorType = kCageRotorText; // shown after "Тип ротора :"
-    // Set by the main window's motor-load button: the next activation keeps the fields just
-    // read from the file instead of refilling them from the data set.
-    bool keepLoadedFields = false;
+};
+
+// What the fields show when the motor window opens.
+enum class MotorFields {
+    FromData, // refilled from the working data set
+    AsLoaded, // kept as the main window's motor-load button has just read them from a file
 };
 
 // The motor window shown modally: the desktop program shows the window (its activation runs
-// ShowMotorData) and returns when the user has accepted or cancelled it.
+// ShowMotorData with `fields`) and returns when the user has accepted or cancelled it.
 class MotorDialog {
 public:
     virtual ~MotorDialog() = default;
-    virtual void ShowModal() = 0;
+    virtual void ShowModal(MotorFields fields) = 0;
 };
 
 // Activation: motorEntered := false; the header (step number "_" dimmed and the rotor type text
 // by rotorType for a single-speed motor, step currentStep and "Короткозамкнутый" for a
-// multi-speed one) and the fields from the motor (or stepParameters[currentStep]) in their
-// fixed formats, percent fields times 100.
-void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window);
+// multi-speed one) and, unless `fields` keeps them as loaded, the fields from the motor (or
+// stepParameters[currentStep]) in their fixed formats, percent fields times 100.
+void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fields = MotorFields::FromData);
 
 // "Принять изменения": parses Edit1 .. Edit6, Edit8, Edit7, Edit9 .. Edit13 in that order and
 // stores each into the motor at once (percent fields divided by 100), then motorEntered :=
@@ -99,12 +89,6 @@ MotorLoad LoadMotorFile(MotorWindowTexts& window, drive::FileDialogs& dialogs, d
 
 // The same load from a named file, without the dialog.
 MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter, const std::string& name);
-
-// The main window's motor-load tool button: LoadMotorFile into the motor window, then the
-// window shown modally (also when the dialog was cancelled); values read from a file stay in
-// the fields for the user to accept.
-MotorLoad LoadMotorFileAndShow(MotorWindowTexts& window, drive::FileDialogs& dialogs,
-    drive::Prompter& prompter, MotorDialog& motorDialog);
 
 // The refusal of a number of speeds outside 1 .. 10.
 inline constexpr const char* kSpeedCountRefused = "Количество скоростей должно быть от 1 до 10";

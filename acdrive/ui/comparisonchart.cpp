@@ -1,8 +1,8 @@
 #include "acdrive/ui/comparisonchart.h"
 
 #include "acdrive/calc/commands.h"
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
-#include "acdrive/ui/uitexts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

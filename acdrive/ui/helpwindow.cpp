@@ -1,7 +1,7 @@
 #include "acdrive/ui/helpwindow.h"
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
-#include "acdrive/ui/uitexts.h"
 #include "common/ui/placement.h"
 
 #include <QTextBrowser>

@@ -1,18 +1,11 @@
 #include "acdrive/ui/keyfilter.h"
 
+#include "acdrive/data/keyfilter.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 
 namespace acdrive::ui {
-namespace {
-
-// The characters a numeric field takes: digits, the comma and backspace.
-bool IsNumericKey(char16_t key)
-{
-    return (key >= u'0' && key <= u'9') || key == u',' || key == u'\b';
-}
-
-} // namespace
 
 NumericFieldFilter::NumericFieldFilter(QObject* parent)
     : KeyPressFilter(&NumericFieldFilter::Accepts, parent)
@@ -31,15 +24,13 @@ bool NumericFieldFilter::Accepts(const QKeyEvent& event)
     if (event.matches(QKeySequence::Paste))
         return false;
     if (event.key() == Qt::Key_Backspace)
-        return IsNumericKey(u'\b');
+        return NumericKeyFilter(kBackspaceKey) == KeyVerdict::Accept;
     const QString text = event.text();
-    if (text.isEmpty())
+    // Keys that type nothing, or a control character, edit or move rather than type.
+    if (text.isEmpty() || (text.size() == 1 && (text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f)))
         return true;
-    // Control characters belong to keys that edit or move rather than type.
-    if (text.size() == 1 && (text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f))
-        return true;
-    for (const QChar ch : text) {
-        if (!IsNumericKey(ch.unicode()))
+    for (const char32_t ch : text.toUcs4()) {
+        if (NumericKeyFilter(ch) == KeyVerdict::Beep)
             return false;
     }
     return true;

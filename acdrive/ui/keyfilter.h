@@ -6,9 +6,10 @@ class QKeyEvent;
 
 namespace acdrive::ui {
 
-// The key filter of the numeric fields: digits, the comma and backspace are typed; any other
-// character (a minus sign, a point, a letter, a paste) is discarded with the system's beep.
-// Keys that type nothing (arrows, Delete, Enter, Tab, Escape) keep their usual meaning.
+// The key filter of the numeric fields: every character a key press types goes through the
+// core's NumericKeyFilter (digits, the comma and backspace are typed; a minus sign, a point, a
+// letter is discarded with the system's beep); a paste is discarded too. Keys that type
+// nothing (arrows, Delete, Enter, Tab, Escape) keep their usual meaning.
 class NumericFieldFilter : public drive::ui::KeyPressFilter {
     Q_OBJECT
 public:

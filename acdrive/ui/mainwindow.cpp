@@ -1,7 +1,6 @@
 #include "acdrive/ui/mainwindow.h"
 
-#include "acdrive/data/diagramgrid.h"
-#include "acdrive/data/motorwindow.h"
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
 #include "acdrive/ui/comparisonchart.h"
 #include "acdrive/ui/helpwindow.h"
@@ -13,7 +12,6 @@
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachochart.h"
 #include "acdrive/ui/tachowindow.h"
-#include "acdrive/ui/uitexts.h"
 #include "common/ui/placement.h"
 
 #include <QAction>
@@ -32,7 +30,6 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
 
 namespace acdrive::ui {
 namespace {
@@ -47,9 +44,11 @@ constexpr int kExitButtonInset = 37; // from the tool bar's right edge to the ex
 
 } // namespace
 
-TForm1::TForm1(AcWorkingData& working, QWidget* parent)
+TForm1::TForm1(AcServices& services, AcWindows& windows, QWidget* parent)
     : QMainWindow(parent)
-    , data_(working)
+    , services_(services)
+    , data_(services.data)
+    , windows_(windows)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(Text(kMainCaption));
@@ -90,16 +89,6 @@ TForm1::TForm1(AcWorkingData& working, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::SetCompanions(TForm2* editor, MotorWindow* motor, SplashWindow* splash,
-    drive::Prompter* prompter, drive::FileDialogs* fileDialogs)
-{
-    editor_ = editor;
-    motor_ = motor;
-    splash_ = splash;
-    prompter_ = prompter;
-    fileDialogs_ = fileDialogs;
-}
 
 void TForm1::BuildMenu()
 {
@@ -313,11 +302,10 @@ void TForm1::FillComparisonChart(ComparisonChart& chart)
     chart.Fill(data_, ComparisonRow());
 }
 
-void TForm1::RefreshCalculationMenu()
+void TForm1::ApplyMenu()
 {
-    menuState_ = UpdateCalculationMenu(data_, menuState_);
     for (int m = 1; m <= kMethodCount; ++m)
-        calculationActions_[m]->setEnabled(menuState_[m]);
+        calculationActions_[m]->setEnabled(services_.menu[m]);
 }
 
 QAction* TForm1::calculationAction(AcCommand command) const
@@ -327,42 +315,34 @@ QAction* TForm1::calculationAction(AcCommand command) const
 
 void TForm1::EnterSingleSpeedMotor(int rotorType)
 {
-    data_.rotorType = rotorType;
-    data_.multiSpeed = false;
-    motor_->ShowModal();
-    if (data_.motorEntered && data_.diagramEntered)
-        RefreshCalculationMenu();
+    Guarded(this, [&] { SingleSpeedMotorCommand(rotorType, data_, windows_.Motor(), services_.menu); });
+    ApplyMenu();
 }
 
 void TForm1::EnterMultiSpeedMotor()
 {
-    try {
-        if (EnterSpeedSteps(data_, *prompter_, *motor_))
-            RefreshCalculationMenu();
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-    }
+    Guarded(
+        this, [&] { MultiSpeedMotorCommand(data_, services_.prompter, windows_.Motor(), services_.menu); });
+    ApplyMenu();
 }
 
 void TForm1::ShowEditor()
 {
-    editor_->Open();
-    if (data_.motorEntered && data_.diagramEntered)
-        RefreshCalculationMenu();
+    windows_.Editor().Open();
+    UpdateMenuWhenEntered(data_, services_.menu);
+    ApplyMenu();
 }
 
 void TForm1::LoadDiagram()
 {
+    TForm2& editor = windows_.Editor();
     DiagramLoadResult result;
-    try {
-        result = LoadDiagramCommand(editor_->grid(), data_, *fileDialogs_, *prompter_);
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-    }
-    editor_->ShowGrid();
+    Guarded(this,
+        [&] { result = LoadDiagramCommand(editor.grid(), data_, services_.dialogs, services_.prompter); });
+    editor.ShowGrid();
     if (!result.gridRead)
-        editor_->ShowErrorPanel();
-    editor_->DrawTacho();
+        editor.ShowErrorPanel();
+    editor.DrawTacho();
     // The pane is toggled; the charts behind it keep their own state.
     const bool pane = resultsPane_->isHidden();
     SetViews(pane, tachogramShown_, pieShown_, barShown_);
@@ -372,29 +352,19 @@ void TForm1::LoadDiagram()
 
 void TForm1::LoadMotor()
 {
-    try {
-        LoadMotorFileAndShow(motor_->texts(), *fileDialogs_, *prompter_, *motor_);
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-    }
+    MotorWindow& motor = windows_.Motor();
+    Guarded(this, [&] { LoadMotorFileAndShow(motor.texts(), services_.dialogs, services_.prompter, motor); });
+    ApplyMenu();
 }
 
 void TForm1::SaveMotor()
 {
-    try {
-        SaveMotorFile(motor_->texts(), *fileDialogs_, *prompter_);
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-    }
+    Guarded(this, [&] { SaveMotorFile(windows_.Motor().texts(), services_.dialogs, services_.prompter); });
 }
 
 void TForm1::RunCommand(AcCommand command)
 {
-    try {
-        RunCalculationCommand(command, data_, *prompter_, *resultsPane_);
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-    }
+    Guarded(this, [&] { RunCalculationCommand(command, data_, services_.prompter, *resultsPane_); });
 }
 
 TachogramChart& TForm1::tachogramChart()
@@ -482,16 +452,13 @@ void TForm1::ShowBar()
 
 void TForm1::FillSample()
 {
-    UseSampleDrive(data_, menuState_);
-    for (int m = 1; m <= kMethodCount; ++m)
-        calculationActions_[m]->setEnabled(menuState_[m]);
+    UseSampleDrive(data_, services_.menu);
+    ApplyMenu();
 }
 
 void TForm1::SaveChartPicture()
 {
-    if (!fileDialogs_)
-        return;
-    const QString name = AskPictureName(*fileDialogs_);
+    const QString name = AskPictureName(services_.dialogs);
     if (!name.isEmpty())
         SavePicture(this, tachogramChart(), name);
 }
@@ -515,8 +482,7 @@ void TForm1::ShowHelp()
 
 void TForm1::ShowAbout()
 {
-    if (splash_)
-        splash_->exec();
+    windows_.Splash().exec();
 }
 
 bool TForm1::event(QEvent* event)

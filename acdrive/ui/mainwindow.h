@@ -1,7 +1,7 @@
 #pragma once
 
 #include "acdrive/calc/commands.h"
-#include "acdrive/data/workingdata.h"
+#include "acdrive/ui/services.h"
 
 #include <QMainWindow>
 #include <array>
@@ -14,36 +14,25 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 
-namespace drive {
-class FileDialogs;
-class Prompter;
-} // namespace drive
-
 namespace acdrive::ui {
 
 enum class Glyph;
 class ComparisonChart;
 class HelpWindow;
-class MotorWindow;
-class TForm2;
 class ResultsPane;
-class SplashWindow;
 class TachogramChart;
 
 // The main window "Расчет энергетических показателей ЭП переменного тока": the menu, the tool
 // bar, the four views (results pane, tachogram chart, comparison pie and bar charts) and the
-// side panel choosing what the charts show. Its commands route to the core operations and
-// refresh what they show; errors that end a command appear in the standard error box.
+// side panel choosing what the charts show. Each command calls one core operation
+// (acdrive/calc/commands.h) under Guarded, so an error that ends it appears in the standard
+// error box, and then shows what changed.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(AcWorkingData& working, QWidget* parent = nullptr);
+    // `windows` are the editor, the motor window and the splash window its commands show.
+    TForm1(AcServices& services, AcWindows& windows, QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // The windows created after the main window that its commands show, and the prompt
-    // service the calculations ask through.
-    void SetCompanions(TForm2* editor, MotorWindow* motor, SplashWindow* splash, drive::Prompter* prompter,
-        drive::FileDialogs* fileDialogs);
 
     // The tag (1 .. 7) of the checked "2-й график" button, 0 when none is checked.
     int WhatIsGraph() const;
@@ -54,8 +43,8 @@ public:
     void DrawMainChart();
     // Refills a comparison chart with the selected row of the methods' results.
     void FillComparisonChart(ComparisonChart& chart);
-    // Sets the enabled state of the calculation items (UpdateCalculationMenu).
-    void RefreshCalculationMenu();
+    // Shows the calculation menu's state (services.menu) in the enabled state of its items.
+    void ApplyMenu();
 
     // Command handlers of the menu and the tool bar.
     void RunCommand(AcCommand command);
@@ -82,7 +71,7 @@ public:
     ComparisonChart& pieChart();
     ComparisonChart& barChart();
     QAction* calculationAction(AcCommand command) const;
-    const CalculationMenu& calculationMenu() const { return menuState_; }
+    const CalculationMenu& calculationMenu() const { return services_.menu; }
 
 protected:
     bool event(QEvent* event) override;
@@ -100,15 +89,11 @@ private:
     void SetViews(bool pane, bool tachogram, bool pie, bool bar);
     void AddChartView(QWidget* chart, bool shown);
 
+    AcServices& services_;
     AcWorkingData& data_;
-    drive::Prompter* prompter_ = nullptr;
-    drive::FileDialogs* fileDialogs_ = nullptr;
-    TForm2* editor_ = nullptr;
-    MotorWindow* motor_ = nullptr;
-    SplashWindow* splash_ = nullptr;
+    AcWindows& windows_;
     HelpWindow* help_ = nullptr;
 
-    CalculationMenu menuState_ {};
     std::array<QAction*, kMethodCount + 1> calculationActions_ {};
     QMenu* dataMenu_ = nullptr;
 

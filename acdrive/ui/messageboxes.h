@@ -2,11 +2,12 @@
 
 // The standard boxes captioned with the program's title.
 
-#include "acdrive/ui/uitexts.h"
+#include "acdrive/data/windowtexts.h"
 #include "common/ui/messageboxes.h"
 
 #include <exception>
 #include <string>
+#include <utility>
 
 class QWidget;
 
@@ -29,6 +30,13 @@ inline bool AskYesNoBox(QWidget* parent, const std::string& question)
 inline void ShowErrorBox(QWidget* parent, const std::exception& error)
 {
     drive::ui::ShowErrorBox(parent, kMainCaption, error);
+}
+
+// Runs a command of a window; any error that ends the command is shown in the error box over
+// `parent`. True when the command ran to its end.
+template <typename Command> bool Guarded(QWidget* parent, Command&& command)
+{
+    return drive::ui::Guarded(parent, kMainCaption, std::forward<Command>(command));
 }
 
 } // namespace acdrive::ui

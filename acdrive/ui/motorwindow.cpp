@@ -1,5 +1,6 @@
 #include "acdrive/ui/motorwindow.h"
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
 #include "acdrive/ui/keyfilter.h"
 #include "acdrive/ui/messageboxes.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
 
 namespace acdrive::ui {
 namespace {
@@ -23,12 +23,9 @@ QString Text(const char* text)
 
 } // namespace
 
-MotorWindow::MotorWindow(
-    AcWorkingData& working, drive::FileDialogs& dialogs, drive::Prompter& prompter, QWidget* parent)
+MotorWindow::MotorWindow(AcServices& services, QWidget* parent)
     : QDialog(parent)
-    , data_(working)
-    , dialogs_(dialogs)
-    , prompter_(prompter)
+    , services_(services)
 {
     setObjectName(QStringLiteral("MotorWindow"));
     setWindowTitle(Text(kMotorWindowCaption));
@@ -86,10 +83,10 @@ MotorWindow::MotorWindow(
         void (MotorWindow::*handler)();
     };
     const Tool tools[] = {
-        { "SpeedButton1", kLoadMotorHint, Glyph::OpenMotor, &MotorWindow::LoadClick },
-        { "SpeedButton2", kSaveMotorHint, Glyph::SaveMotor, &MotorWindow::SaveClick },
-        { "SpeedButton3", kAcceptMotorHint, Glyph::Accept, &MotorWindow::AcceptClick },
-        { "SpeedButton4", kCancelMotorHint, Glyph::Cancel, &MotorWindow::CancelClick },
+        { "SpeedButton1", kHintLoadMotor, Glyph::OpenMotor, &MotorWindow::LoadClick },
+        { "SpeedButton2", kHintSaveMotor, Glyph::SaveMotor, &MotorWindow::SaveClick },
+        { "SpeedButton3", kHintAcceptMotor, Glyph::Accept, &MotorWindow::AcceptClick },
+        { "SpeedButton4", kHintCancelMotor, Glyph::Cancel, &MotorWindow::CancelClick },
     };
     buttons->addStretch(1);
     for (const Tool& tool : tools) {
@@ -108,8 +105,10 @@ MotorWindow::MotorWindow(
     ShowTexts();
 }
 
-void MotorWindow::ShowModal()
+void MotorWindow::ShowModal(MotorFields fields)
 {
+    ShowMotorData(services_.data, texts_, fields);
+    ShowTexts();
     exec();
 }
 
@@ -132,45 +131,32 @@ void MotorWindow::TakeTexts()
 void MotorWindow::LoadClick()
 {
     TakeTexts();
-    LoadMotorFile(texts_, dialogs_, prompter_);
+    Guarded(this, [this] { LoadMotorFile(texts_, services_.dialogs, services_.prompter); });
     ShowTexts();
 }
 
 void MotorWindow::SaveClick()
 {
     TakeTexts();
-    try {
-        SaveMotorFile(texts_, dialogs_, prompter_);
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-    }
+    Guarded(this, [this] { SaveMotorFile(texts_, services_.dialogs, services_.prompter); });
 }
 
 void MotorWindow::AcceptClick()
 {
     TakeTexts();
-    try {
-        AcceptMotorData(texts_, data_);
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-        return;
-    }
-    if (accepted_)
-        accepted_();
-    accept();
+    if (Guarded(this, [this] { AcceptMotorWindow(texts_, services_.data, services_.menu); }))
+        accept();
 }
 
 void MotorWindow::CancelClick()
 {
-    CancelMotorData(data_);
+    CancelMotorData(services_.data);
     reject();
 }
 
 void MotorWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ShowMotorData(data_, texts_);
-    ShowTexts();
     drive::ui::CentreOnScreen(this);
     fields_[0]->setFocus();
 }

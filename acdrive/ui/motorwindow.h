@@ -1,10 +1,10 @@
 #pragma once
 
-#include "acdrive/data/motorwindow.h"
+#include "acdrive/calc/commands.h"
+#include "acdrive/ui/services.h"
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -14,18 +14,16 @@ namespace acdrive::ui {
 // The motor window "Параметры двигателя", shown modally: the 13 parameter fields of one motor
 // (or of one speed of a multi-speed motor), each with the numeric key filter, the step and
 // rotor type header and four buttons. It mirrors the core's MotorWindowTexts; each showing
-// refills the fields from the working data set (ShowMotorData).
+// runs ShowMotorData first. Accepting goes through AcceptMotorWindow, which also updates the
+// calculation menu that the main window shows once the window has closed.
 class MotorWindow : public QDialog, public MotorDialog {
     Q_OBJECT
 public:
-    MotorWindow(AcWorkingData& working, drive::FileDialogs& dialogs, drive::Prompter& prompter,
-        QWidget* parent = nullptr);
+    explicit MotorWindow(AcServices& services, QWidget* parent = nullptr);
 
-    // Run after an accepted entry: the main window updates its calculation menu.
-    void SetAcceptedHandler(std::function<void()> handler) { accepted_ = std::move(handler); }
-
-    // Shows the window modally and returns when it is accepted or cancelled.
-    void ShowModal() override;
+    // Activates the window (ShowMotorData with `fields`), shows it modally and returns when it
+    // is accepted or cancelled.
+    void ShowModal(MotorFields fields) override;
 
     // The field texts as the core knows them; ShowTexts puts them on the screen.
     MotorWindowTexts& texts() { return texts_; }
@@ -42,10 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    AcWorkingData& data_;
-    drive::FileDialogs& dialogs_;
-    drive::Prompter& prompter_;
-    std::function<void()> accepted_;
+    AcServices& services_;
     MotorWindowTexts texts_;
     std::array<QLineEdit*, kMotorFieldCount> fields_ {};
     QLabel* stepLabel_;

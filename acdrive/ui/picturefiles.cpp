@@ -1,8 +1,8 @@
 #include "acdrive/ui/picturefiles.h"
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/messageboxes.h"
 #include "acdrive/ui/tachochart.h"
-#include "acdrive/ui/uitexts.h"
 #include "common/errors.h"
 #include "common/filedialogs.h"
 

@@ -7,7 +7,6 @@
 #include "acdrive/ui/promptdialogs.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
-#include "acdrive/ui/tour.h"
 #include "common/ui/application.h"
 #include "common/ui/qtfiledialogs.h"
 
@@ -22,33 +21,40 @@ QString FileDialogName(bool save, const std::string&)
 
 } // namespace
 
-AcProgram::AcProgram()
+AcProgram::AcProgram(std::unique_ptr<drive::FileDialogs> dialogs)
+    : prompter_(std::make_unique<DialogPrompter>(nullptr))
+    , editorPrompter_(std::make_unique<DialogPrompter>(nullptr))
+    , motorPrompter_(std::make_unique<DialogPrompter>(nullptr))
+    , givenDialogs_(std::move(dialogs))
+    , fileDialogs_(std::make_unique<drive::ui::QtFileDialogs>(FileDialogName))
+    , editorFileDialogs_(std::make_unique<drive::ui::QtFileDialogs>(FileDialogName))
+    , motorFileDialogs_(std::make_unique<drive::ui::QtFileDialogs>(FileDialogName))
 {
-    main_ = std::make_unique<TForm1>(data_);
-    prompter_ = std::make_unique<DialogPrompter>(main_.get());
-    fileDialogs_ = std::make_unique<drive::ui::QtFileDialogs>(FileDialogName, main_.get());
+    const auto services = [this](DialogPrompter& prompter, drive::ui::QtFileDialogs& platformDialogs) {
+        drive::FileDialogs& chosen = givenDialogs_ ? *givenDialogs_ : platformDialogs;
+        return std::make_unique<AcServices>(AcServices { data_, menu_, prompter, chosen });
+    };
+    mainServices_ = services(*prompter_, *fileDialogs_);
+    editorServices_ = services(*editorPrompter_, *editorFileDialogs_);
+    motorServices_ = services(*motorPrompter_, *motorFileDialogs_);
 
-    editorPrompter_ = std::make_unique<DialogPrompter>(nullptr);
-    editorFileDialogs_ = std::make_unique<drive::ui::QtFileDialogs>(FileDialogName);
-    editor_ = std::make_unique<TForm2>(data_, *editorFileDialogs_, *editorPrompter_);
-    editorPrompter_->SetBoxParent(editor_.get());
-    editorFileDialogs_->SetParent(editor_.get());
-
-    motorPrompter_ = std::make_unique<DialogPrompter>(nullptr);
-    motorFileDialogs_ = std::make_unique<drive::ui::QtFileDialogs>(FileDialogName);
-    motor_ = std::make_unique<MotorWindow>(data_, *motorFileDialogs_, *motorPrompter_);
-    motorPrompter_->SetBoxParent(motor_.get());
-    motorFileDialogs_->SetParent(motor_.get());
-
+    main_ = std::make_unique<TForm1>(*mainServices_, *this);
+    editor_ = std::make_unique<TForm2>(*editorServices_, [this] { return main_->WhatIsGraph(); });
+    motor_ = std::make_unique<MotorWindow>(*motorServices_);
     splash_ = std::make_unique<SplashWindow>();
     numberDialog_ = std::make_unique<NumberDialog>();
     choiceDialog_ = std::make_unique<ChoiceDialog>();
-    for (DialogPrompter* prompter : { prompter_.get(), editorPrompter_.get(), motorPrompter_.get() })
-        prompter->AttachDialogs(*numberDialog_, *choiceDialog_);
 
-    main_->SetCompanions(editor_.get(), motor_.get(), splash_.get(), prompter_.get(), fileDialogs_.get());
-    editor_->SetGraphSelection([this] { return main_->WhatIsGraph(); });
-    motor_->SetAcceptedHandler([this] { main_->RefreshCalculationMenu(); });
+    // Message boxes and file dialogs open over the window that asked.
+    const std::pair<DialogPrompter*, drive::ui::QtFileDialogs*> owners[]
+        = { { prompter_.get(), fileDialogs_.get() }, { editorPrompter_.get(), editorFileDialogs_.get() },
+              { motorPrompter_.get(), motorFileDialogs_.get() } };
+    QWidget* const windows[] = { main_.get(), editor_.get(), motor_.get() };
+    for (std::size_t k = 0; k < 3; ++k) {
+        owners[k].first->SetBoxParent(windows[k]);
+        owners[k].first->AttachDialogs(*numberDialog_, *choiceDialog_);
+        owners[k].second->SetParent(windows[k]);
+    }
     // Only the main window ends the program when it is closed.
     for (QWidget* window : { static_cast<QWidget*>(editor_.get()), static_cast<QWidget*>(motor_.get()),
              static_cast<QWidget*>(splash_.get()), static_cast<QWidget*>(numberDialog_.get()),
@@ -58,14 +64,15 @@ AcProgram::AcProgram()
 
 AcProgram::~AcProgram() = default;
 
-int RunProgram(int argc, char** argv)
+int RunProgram(int argc, char** argv, const TourStarter& startTour)
 {
     drive::ui::Application app(argc, argv, QStringLiteral("acdrive"), &ProgramIcon);
     AcProgram program;
     program.mainWindow().show();
-    // A guided tour saves a picture of each window into a folder.
-    return app.Run("ACDRIVE_TOUR", "ACDRIVE_QUIT_WHEN_SHOWN",
-        [&program](const QString& folder) { return std::make_unique<Tour>(program, folder); });
+    if (!startTour)
+        return app.Run("ACDRIVE_QUIT_WHEN_SHOWN");
+    return app.Run("ACDRIVE_QUIT_WHEN_SHOWN", "ACDRIVE_TOUR",
+        [&](const QString& folder) { return startTour(program, folder); });
 }
 
 } // namespace acdrive::ui

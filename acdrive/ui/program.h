@@ -1,7 +1,13 @@
 #pragma once
 
+#include "acdrive/calc/commands.h"
 #include "acdrive/data/workingdata.h"
+#include "acdrive/ui/services.h"
+#include "common/filedialogs.h"
 
+#include <QObject>
+#include <QString>
+#include <functional>
 #include <memory>
 
 namespace drive::ui {
@@ -18,14 +24,20 @@ class TForm2;
 class SplashWindow;
 class TForm1;
 
-// The acdrive program: its one working data set, zero-filled, and its windows, each created
-// once for the whole run in this order: the main window, the tachogram editor, the motor
-// window, the splash window, the number dialog and the choice dialog. All but the main window
-// stay hidden until a command shows them. Needs a QApplication.
-class AcProgram {
+// The acdrive program: its one working data set, zero-filled, the calculation menu's state,
+// and its windows, each created once for the whole run in this order: the main window, the
+// tachogram editor, the motor window, the splash window, the number dialog and the choice
+// dialog. All but the main window stay hidden until a command shows them. Each window gets its
+// collaborators when it is made. Needs a QApplication.
+class AcProgram : public AcWindows {
 public:
-    AcProgram();
-    ~AcProgram();
+    // `dialogs` takes the place of the platform's file dialogs of every window (the tests give
+    // fixed names).
+    explicit AcProgram(std::unique_ptr<drive::FileDialogs> dialogs = nullptr);
+    ~AcProgram() override;
+
+    AcProgram(const AcProgram&) = delete;
+    AcProgram& operator=(const AcProgram&) = delete;
 
     AcWorkingData& data() { return data_; }
     TForm1& mainWindow() { return *main_; }
@@ -35,28 +47,41 @@ public:
     NumberDialog& numberDialog() { return *numberDialog_; }
     ChoiceDialog& choiceDialog() { return *choiceDialog_; }
     DialogPrompter& prompter() { return *prompter_; }
-    drive::ui::QtFileDialogs& fileDialogs() { return *fileDialogs_; }
+
+    TForm2& Editor() override { return *editor_; }
+    MotorWindow& Motor() override { return *motor_; }
+    SplashWindow& Splash() override { return *splash_; }
 
 private:
     AcWorkingData data_ {};
+    CalculationMenu menu_ {};
+    // The prompt service and the file dialogs of each window that asks (message boxes and
+    // dialogs open over the window that asked).
+    std::unique_ptr<DialogPrompter> prompter_;
+    std::unique_ptr<DialogPrompter> editorPrompter_;
+    std::unique_ptr<DialogPrompter> motorPrompter_;
+    std::unique_ptr<drive::FileDialogs> givenDialogs_;
+    std::unique_ptr<drive::ui::QtFileDialogs> fileDialogs_;
+    std::unique_ptr<drive::ui::QtFileDialogs> editorFileDialogs_;
+    std::unique_ptr<drive::ui::QtFileDialogs> motorFileDialogs_;
+    std::unique_ptr<AcServices> mainServices_;
+    std::unique_ptr<AcServices> editorServices_;
+    std::unique_ptr<AcServices> motorServices_;
+
     std::unique_ptr<TForm1> main_;
     std::unique_ptr<TForm2> editor_;
     std::unique_ptr<MotorWindow> motor_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<NumberDialog> numberDialog_;
     std::unique_ptr<ChoiceDialog> choiceDialog_;
-    // The prompt service and the file dialogs of each window that asks (message boxes and
-    // dialogs open over the window that asked).
-    std::unique_ptr<DialogPrompter> prompter_;
-    std::unique_ptr<DialogPrompter> editorPrompter_;
-    std::unique_ptr<DialogPrompter> motorPrompter_;
-    std::unique_ptr<drive::ui::QtFileDialogs> fileDialogs_;
-    std::unique_ptr<drive::ui::QtFileDialogs> editorFileDialogs_;
-    std::unique_ptr<drive::ui::QtFileDialogs> motorFileDialogs_;
 };
 
+// Starts a screenshot tour over the running program; it saves its pictures into `folder`.
+using TourStarter = std::function<std::unique_ptr<QObject>(AcProgram& program, const QString& folder)>;
+
 // Sets up the application (Russian texts of the standard dialogs, the program icon), creates
-// the program, shows the main window and runs until it is closed.
-int RunProgram(int argc, char** argv);
+// the program, shows the main window and runs until it is closed. A build with the screenshot
+// tours passes `startTour`, run when ACDRIVE_TOUR names a folder.
+int RunProgram(int argc, char** argv, const TourStarter& startTour = {});
 
 } // namespace acdrive::ui

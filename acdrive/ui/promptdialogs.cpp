@@ -1,8 +1,8 @@
 #include "acdrive/ui/promptdialogs.h"
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
 #include "acdrive/ui/keyfilter.h"
-#include "acdrive/ui/uitexts.h"
 #include "common/ui/placement.h"
 
 #include <QFrame>

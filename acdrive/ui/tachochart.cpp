@@ -1,8 +1,8 @@
 #include "acdrive/ui/tachochart.h"
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/secondgraph.h"
-#include "acdrive/ui/uitexts.h"
 
 #include <QChart>
 #include <QImage>

@@ -1,13 +1,12 @@
 #include "acdrive/ui/tachowindow.h"
 
-#include "acdrive/data/diagramgrid.h"
+#include "acdrive/calc/commands.h"
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
 #include "acdrive/ui/messageboxes.h"
 #include "acdrive/ui/picturefiles.h"
 #include "acdrive/ui/secondgraph.h"
 #include "acdrive/ui/tachochart.h"
-#include "acdrive/ui/uitexts.h"
-#include "common/tahfile.h"
 #include "common/ui/placement.h"
 
 #include <QCheckBox>
@@ -19,7 +18,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
+#include <array>
 
 namespace acdrive::ui {
 namespace {
@@ -27,15 +26,16 @@ namespace {
 constexpr int kChartWidth = 605;
 constexpr int kChartHeight = 323;
 constexpr int kButtonSize = 32;
+// Column widths of the grid in pixels, columns 0 .. 5.
+constexpr std::array<int, kDiagramGridColumns> kColumnWidths = { 65, 70, 85, 120, 90, 150 };
 
 } // namespace
 
-TForm2::TForm2(
-    AcWorkingData& working, drive::FileDialogs& dialogs, drive::Prompter& prompter, QWidget* parent)
+TForm2::TForm2(AcServices& services, std::function<int()> whatIsGraph, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
-    , data_(working)
-    , dialogs_(dialogs)
-    , prompter_(prompter)
+    , services_(services)
+    , data_(services.data)
+    , whatIsGraph_(std::move(whatIsGraph))
     , grid_(NewDiagramGrid())
 {
     setObjectName(QStringLiteral("TForm2"));
@@ -93,7 +93,7 @@ void TForm2::EnsureBuilt()
     for (int column = 0; column < kDiagramGridColumns; ++column) {
         table_->setHorizontalHeaderItem(
             column, new QTableWidgetItem(QString::fromStdString(grid_.Cell(0, column))));
-        table_->setColumnWidth(column, kDiagramColumnWidths[static_cast<std::size_t>(column)]);
+        table_->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
     }
     table_->horizontalHeader()->setStretchLastSection(true);
     connect(table_, &QTableWidget::itemChanged, this, &TForm2::CellEdited);
@@ -178,13 +178,17 @@ void TForm2::CellEdited(QTableWidgetItem* item)
 void TForm2::RunGridOperation(const std::function<bool()>& operation)
 {
     bool read = true;
-    try {
-        read = operation();
-    } catch (const std::exception& error) {
-        ShowGrid();
-        ShowErrorBox(this, error);
+    // The grid shows what the operation stored before an error, also behind the error box.
+    const bool completed = Guarded(this, [&] {
+        try {
+            read = operation();
+        } catch (...) {
+            ShowGrid();
+            throw;
+        }
+    });
+    if (!completed)
         return;
-    }
     ShowGrid();
     if (!read)
         ShowErrorPanel();
@@ -265,21 +269,17 @@ void TForm2::SpeedButton5Click()
 
 void TForm2::SpeedButton1Click()
 {
-    RunGridOperation([this] { return OpenDiagramFile(grid_, data_, dialogs_, prompter_); });
+    RunGridOperation([this] { return OpenDiagramFile(grid_, data_, services_.dialogs, services_.prompter); });
 }
 
 void TForm2::SpeedButton2Click()
 {
-    try {
-        drive::SaveDiagramFile(grid_, dialogs_, prompter_, drive::kAcTahFilter);
-    } catch (const std::exception& error) {
-        ShowErrorBox(this, error);
-    }
+    Guarded(this, [this] { SaveDiagramGrid(grid_, services_.dialogs, services_.prompter); });
 }
 
 void TForm2::SpeedButton3Click()
 {
-    const QString name = AskPictureName(dialogs_);
+    const QString name = AskPictureName(services_.dialogs);
     if (!name.isEmpty())
         SavePicture(this, chart(), name);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "acdrive/data/workingdata.h"
+#include "acdrive/ui/services.h"
 #include "common/textgrid.h"
 
 #include <QWidget>
@@ -11,11 +11,6 @@ class QGroupBox;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
-
-namespace drive {
-class FileDialogs;
-class Prompter;
-} // namespace drive
 
 namespace acdrive::ui {
 
@@ -28,12 +23,10 @@ class TachogramChart;
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    TForm2(AcWorkingData& working, drive::FileDialogs& dialogs, drive::Prompter& prompter,
-        QWidget* parent = nullptr);
+    // `whatIsGraph` gives the main window's second-graph selection (WhatIsGraph: its checked
+    // tag, 0 for none).
+    TForm2(AcServices& services, std::function<int()> whatIsGraph, QWidget* parent = nullptr);
     ~TForm2() override;
-
-    // The main window's second-graph selection (WhatIsGraph: its checked tag, 0 for none).
-    void SetGraphSelection(std::function<int()> whatIsGraph) { whatIsGraph_ = std::move(whatIsGraph); }
 
     // Shows the window without waiting; opening it refills the grid from the working data set
     // and reads it back (FormActivate).
@@ -71,13 +64,12 @@ private:
     QToolButton* AddButton(
         int index, const char* name, const char* hint, int glyph, void (TForm2::*handler)());
     void CellEdited(QTableWidgetItem* item);
-    // Runs a grid operation: an error it throws goes to the error box; a false verdict (a cell
-    // that is not a number) shows the error panel.
+    // Runs a grid operation under Guarded and shows the grid: an error it throws goes to the
+    // error box; a false verdict (a cell that is not a number) shows the error panel.
     void RunGridOperation(const std::function<bool()>& operation);
 
+    AcServices& services_;
     AcWorkingData& data_;
-    drive::FileDialogs& dialogs_;
-    drive::Prompter& prompter_;
     std::function<int()> whatIsGraph_;
     drive::TextGrid grid_;
 

@@ -17,9 +17,9 @@ Application::Application(int& argc, char** argv, const QString& name, QIcon (*ic
         installTranslator(&qtTexts_);
 }
 
-int Application::Run(const char* tourSwitch, const char* quitSwitch, const TourStarter& startTour)
+int Application::Run(const char* quitSwitch, const char* tourSwitch, const TourStarter& startTour)
 {
-    const QByteArray tourFolder = qgetenv(tourSwitch);
+    const QByteArray tourFolder = startTour && tourSwitch ? qgetenv(tourSwitch) : QByteArray();
     std::unique_ptr<QObject> tour;
     if (!tourFolder.isEmpty())
         tour = startTour(QString::fromLocal8Bit(tourFolder));

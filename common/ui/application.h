@@ -22,10 +22,10 @@ public:
     using TourStarter = std::function<std::unique_ptr<QObject>(const QString& folder)>;
 
     // Runs the event loop until the main window closes; the exit status. Two hidden switches
-    // in the environment serve the project's own scripts: the variable `tourSwitch` starts the
-    // tour with the folder it names, `quitSwitch` ends the program as soon as the main window
-    // is up (start-up timing).
-    int Run(const char* tourSwitch, const char* quitSwitch, const TourStarter& startTour);
+    // in the environment serve the project's own scripts: `quitSwitch` ends the program as soon
+    // as the main window is up (start-up timing); in a build with the screenshot tours
+    // (`startTour` given), the variable `tourSwitch` starts the tour with the folder it names.
+    int Run(const char* quitSwitch, const char* tourSwitch = nullptr, const TourStarter& startTour = {});
 
 private:
     QTranslator qtTexts_;

@@ -4,9 +4,8 @@
 // questions and the error box that reports a failed command while the program goes on running.
 // Every box is captioned with the program's main caption, which the program passes in.
 
-#include "common/errors.h"
-
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -23,14 +22,23 @@ bool AskYesNoBox(QWidget* parent, const char* caption, const std::string& questi
 // The standard error box (ErrorBox) with the error's message.
 void ShowErrorBox(QWidget* parent, const char* caption, const std::exception& error);
 
-// Runs a command of a window; an error that ends the command is shown in the error box.
-template <typename Command> void Guarded(QWidget* parent, const char* caption, Command&& command)
+// The message of the error box for a thrown object that is not a standard exception.
+inline constexpr const char* kUnknownErrorMessage = "Неизвестная ошибка";
+
+// Runs a command of a window. Every exception the command throws ends the command and is shown
+// in the error box over `parent`, so none escapes into the event loop; whatever the command
+// stored before it stays stored. True when the command ran to its end.
+template <typename Command> bool Guarded(QWidget* parent, const char* caption, Command&& command)
 {
     try {
         std::forward<Command>(command)();
-    } catch (const drive::PlatformError& error) {
+        return true;
+    } catch (const std::exception& error) {
         ShowErrorBox(parent, caption, error);
+    } catch (...) {
+        ShowErrorBox(parent, caption, std::runtime_error(kUnknownErrorMessage));
     }
+    return false;
 }
 
 } // namespace drive::ui

@@ -51,22 +51,6 @@ bool CheckMotorFieldsFilled(const DcMotorEdits& edits, DcWorkingData& data, driv
 
 } // namespace
 
-const std::array<const char*, kMotorEditCount> kMotorEditLabels = {
-    "Номинальное напряжение Uн, B",
-    "Номинальный ток Iн, А",
-    "Номинальная скорость Wн, 1/cек",
-    "Сопротивление обмотки якоря, суммарное Rя, Ом",
-    "Номинальная мощность Pн, кВт",
-    "Момент инерции суммарный Jc, кг*м*м",
-    "Продолжительность включения ПВ, %",
-    "Коэффициент ухудшения теплоотдачи В",
-    "Коэффициент перегрузки ЭД, К",
-    "Момент статический Мс, Н*м",
-    "Ток холостого хода , Iхх, A",
-    "Номинальное напряжение ОВ, Uвн, B",
-    "Номинальный ток ОВ, Iвн, А",
-};
-
 DcMotorEdits MakeMotorEdits()
 {
     DcMotorEdits edits;

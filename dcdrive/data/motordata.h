@@ -7,6 +7,7 @@
 #include "common/filedialogs.h"
 #include "common/prompter.h"
 #include "dcdrive/data/windows.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/data/workingdata.h"
 
 #include <array>
@@ -23,11 +24,7 @@ using DcMotorEdits = std::array<std::string, kMotorEditCount>;
 // The edits as the window starts: every text "0".
 DcMotorEdits MakeMotorEdits();
 
-// The labels of Edit1 .. Edit13.
-extern const std::array<const char*, kMotorEditCount> kMotorEditLabels;
-
-// The filter of the window's open and save dialogs.
-inline constexpr const char* kMotorFileFilter = "Файлы данных ЭД|*.dpt";
+static_assert(kMotorEditLabels.size() == kMotorEditCount);
 
 // The window's "Принятие изменений". Converts the thirteen texts in order, storing each as it
 // goes (drive::ConversionError at the first that is not a number), then runs the checks in

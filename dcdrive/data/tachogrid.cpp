@@ -17,15 +17,6 @@ constexpr int kSpeedColumn = 2;
 // The count also looks at the row beyond the last point row.
 constexpr int kCountedRows = kTachoPointRows + 1;
 
-constexpr std::array<const char*, kTachoGridColumns> kHeaders = {
-    "    Точка №",
-    "    Время,с",
-    "  Скорость, 1/c",
-    "  Cтат. момент, Н*м ",
-    "  Ускорение",
-    "  Момент инерции,кг-м^2",
-};
-
 double TimeAt(const TextGrid& grid, int row)
 {
     return ParseNumber(grid.Cell(row, kTimeColumn));
@@ -54,7 +45,7 @@ TextGrid MakeTachoGrid()
 {
     TextGrid grid(kTachoGridRows, kTachoGridColumns);
     for (int column = 0; column < kTachoGridColumns; ++column)
-        grid.SetCell(0, column, kHeaders[static_cast<std::size_t>(column)]);
+        grid.SetCell(0, column, kTachoGridHeaders[static_cast<std::size_t>(column)]);
     for (int row = 1; row <= kTachoPointRows; ++row)
         grid.SetCell(row, 0, "        " + std::to_string(row));
     ResetTachoGrid(grid);
@@ -143,12 +134,12 @@ void ResetTachoGrid(TextGrid& grid)
 
 bool SaveTachoFile(const TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
-    return drive::SaveDiagramFile(grid, dialogs, prompter, drive::kDcTahFilter);
+    return drive::SaveDiagramFile(grid, dialogs, prompter, kTachoFileFilter);
 }
 
 drive::DiagramLoad LoadTachoFile(TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
-    return drive::LoadDiagramFile(grid, dialogs, prompter, drive::kDcTahFilter);
+    return drive::LoadDiagramFile(grid, dialogs, prompter, kTachoFileFilter);
 }
 
 std::string ChartPictureFileName(const std::string& chosen)

@@ -12,6 +12,7 @@
 #include "common/prompter.h"
 #include "common/tahfile.h"
 #include "common/textgrid.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/data/workingdata.h"
 
 #include <array>
@@ -26,9 +27,7 @@ constexpr int kTachoGridRows = 51;
 constexpr int kTachoGridColumns = 6;
 constexpr int kTachoPointRows = 50;
 
-// Column widths of the grid in pixels; every row is 24 pixels high.
-inline constexpr std::array<int, kTachoGridColumns> kTachoColumnWidths = { 75, 75, 90, 120, 90, 160 };
-constexpr int kTachoRowHeight = 24;
+static_assert(kTachoGridHeaders.size() == kTachoGridColumns);
 
 // The grid as the editor's creation fills it: the headers, the point numbers (eight blanks and
 // the row number) and "0" in columns 1 .. 5 of every point row.
@@ -95,8 +94,5 @@ drive::DiagramLoad LoadTachoFile(
 // The name a chart picture is saved under: the chosen name unchanged when its extension is
 // ".bmp" in any case, otherwise with ".bmp" appended.
 std::string ChartPictureFileName(const std::string& chosen);
-
-// The filter of the picture save dialog.
-inline constexpr const char* kChartPictureFilter = "Точечьный рисунок BMP|*.bmp";
 
 } // namespace dcdrive

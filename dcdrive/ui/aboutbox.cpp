@@ -1,9 +1,9 @@
 #include "dcdrive/ui/aboutbox.h"
 
 #include "common/ui/placement.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/artwork.h"
 #include "dcdrive/ui/controls.h"
-#include "dcdrive/ui/uitexts.h"
 
 #include <QEvent>
 #include <QFontMetrics>

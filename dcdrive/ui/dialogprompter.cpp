@@ -1,7 +1,7 @@
 #include "dcdrive/ui/dialogprompter.h"
 
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/messageboxes.h"
-#include "dcdrive/ui/uitexts.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,8 +1,8 @@
 #include "dcdrive/ui/mainwindow.h"
 
 #include "common/ui/placement.h"
-#include "dcdrive/calc/entrychecks.h"
-#include "dcdrive/data/tachogrid.h"
+#include "dcdrive/calc/commands.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
@@ -10,7 +10,6 @@
 #include "dcdrive/ui/systemwindows.h"
 #include "dcdrive/ui/tachochart.h"
 #include "dcdrive/ui/tachoeditor.h"
-#include "dcdrive/ui/uitexts.h"
 
 #include <QButtonGroup>
 #include <QMenuBar>

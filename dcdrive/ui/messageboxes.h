@@ -3,7 +3,7 @@
 // The standard boxes captioned with the program's main caption.
 
 #include "common/ui/messageboxes.h"
-#include "dcdrive/ui/uitexts.h"
+#include "dcdrive/data/windowtexts.h"
 
 #include <string>
 #include <utility>
@@ -24,10 +24,11 @@ inline bool AskYesNoBox(QWidget* parent, const std::string& question)
     return drive::ui::AskYesNoBox(parent, kMainCaption, question);
 }
 
-// Runs a command of a window; an error that ends the command is shown in the error box.
-template <typename Command> void Guarded(QWidget* parent, Command&& command)
+// Runs a command of a window; any error that ends the command is shown in the error box over
+// `parent`. True when the command ran to its end.
+template <typename Command> bool Guarded(QWidget* parent, Command&& command)
 {
-    drive::ui::Guarded(parent, kMainCaption, std::forward<Command>(command));
+    return drive::ui::Guarded(parent, kMainCaption, std::forward<Command>(command));
 }
 
 } // namespace dcdrive::ui

@@ -1,9 +1,9 @@
 #include "dcdrive/ui/motorwindow.h"
 
 #include "common/ui/placement.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
-#include "dcdrive/ui/uitexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

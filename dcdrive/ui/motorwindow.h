@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dcdrive/data/motordata.h"
+#include "dcdrive/calc/commands.h"
 #include "dcdrive/ui/services.h"
 
 #include <QDialog>

@@ -2,14 +2,13 @@
 
 #include "common/ui/application.h"
 #include "common/ui/qtfiledialogs.h"
-#include "dcdrive/data/tachogrid.h"
+#include "dcdrive/calc/commands.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/artwork.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/motorwindow.h"
 #include "dcdrive/ui/systemwindows.h"
 #include "dcdrive/ui/tachoeditor.h"
-#include "dcdrive/ui/tour.h"
 
 namespace dcdrive::ui {
 namespace {
@@ -87,14 +86,15 @@ void DcProgram::ShowMotorWindow()
     Form2().exec();
 }
 
-int RunProgram(int argc, char** argv)
+int RunProgram(int argc, char** argv, const TourStarter& startTour)
 {
     drive::ui::Application app(argc, argv, QStringLiteral("dcdrive"), &ProgramIcon);
     DcProgram program;
     program.Form1().show();
-    // A tour saves a picture of every window into a folder.
-    return app.Run("DCDRIVE_TOUR", "DCDRIVE_QUIT_WHEN_SHOWN",
-        [&program](const QString& folder) { return std::make_unique<Tour>(program, folder); });
+    if (!startTour)
+        return app.Run("DCDRIVE_QUIT_WHEN_SHOWN");
+    return app.Run("DCDRIVE_QUIT_WHEN_SHOWN", "DCDRIVE_TOUR",
+        [&](const QString& folder) { return startTour(program, folder); });
 }
 
 } // namespace dcdrive::ui

@@ -7,6 +7,9 @@
 #include "dcdrive/ui/forms.h"
 #include "dcdrive/ui/services.h"
 
+#include <QObject>
+#include <QString>
+#include <functional>
 #include <memory>
 
 namespace dcdrive::ui {
@@ -53,7 +56,11 @@ private:
     TForm7* form7_ = nullptr;
 };
 
-// Starts the desktop program and runs it until the main window closes; the exit status.
-int RunProgram(int argc, char** argv);
+// Starts a screenshot tour over the running program; it saves its pictures into `folder`.
+using TourStarter = std::function<std::unique_ptr<QObject>(DcProgram& program, const QString& folder)>;
+
+// Starts the desktop program and runs it until the main window closes; the exit status. A build
+// with the screenshot tours passes `startTour`, run when DCDRIVE_TOUR names a folder.
+int RunProgram(int argc, char** argv, const TourStarter& startTour = {});
 
 } // namespace dcdrive::ui

@@ -4,8 +4,7 @@
 // TForm7 (its coefficients), from which the calculations run.
 
 #include "common/linesink.h"
-#include "dcdrive/calc/convertermotor.h"
-#include "dcdrive/calc/generatormotor.h"
+#include "dcdrive/calc/commands.h"
 #include "dcdrive/ui/forms.h"
 #include "dcdrive/ui/services.h"
 

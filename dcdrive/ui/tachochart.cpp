@@ -1,7 +1,7 @@
 #include "dcdrive/ui/tachochart.h"
 
 #include "common/filebytes.h"
-#include "dcdrive/ui/uitexts.h"
+#include "dcdrive/data/windowtexts.h"
 
 #include <QBuffer>
 #include <QChart>

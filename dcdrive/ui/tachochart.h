@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dcdrive/data/tachogrid.h"
+#include "dcdrive/calc/commands.h"
 
 #include <QChartView>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "dcdrive/ui/tachoeditor.h"
 
 #include "common/ui/placement.h"
-#include "dcdrive/data/tachogrid.h"
+#include "dcdrive/calc/commands.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/tachochart.h"
-#include "dcdrive/ui/uitexts.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -17,12 +17,16 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace dcdrive::ui {
 namespace {
 
 // Point rows the grid shows without scrolling.
 constexpr int kVisibleRows = 8;
+// Column widths of the grid in pixels, columns 0 .. 5; every row is 24 pixels high.
+constexpr std::array<int, kTachoGridColumns> kTachoColumnWidths = { 75, 75, 90, 120, 90, 160 };
+constexpr int kTachoRowHeight = 24;
 
 // The editor of a cell hands every change to the grid at once, so a button pressed while a cell
 // is being typed in works on what the cell shows.

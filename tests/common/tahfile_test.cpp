@@ -22,7 +22,7 @@ using drive::TextGrid;
 
 constexpr int kAcGridRows = 32; // header row and 31 data rows
 constexpr int kDcGridRows = 51; // header row and 50 data rows
-constexpr const char* kFilter = drive::kAcTahFilter;
+constexpr const char* kFilter = "Файлы тахограмм и нагрузочных диаграмм|*.tah";
 constexpr const char* kReadError = "Произошла ошибка при чтении файла";
 
 std::string FileBytes(const std::string& path)
@@ -209,7 +209,7 @@ TEST(TahFile, DcGridSavesRowsOneToThirtyOneAndLoadsLongerFilesIntoItsLaterRows)
     FixedFileDialogs dialogs;
     dialogs.saveName = dir + "/dc";
     ScriptedPrompter prompter;
-    ASSERT_TRUE(drive::SaveDiagramFile(grid, dialogs, prompter, drive::kDcTahFilter));
+    ASSERT_TRUE(drive::SaveDiagramFile(grid, dialogs, prompter, "Файлы тахограмм|*.tah"));
     EXPECT_EQ(FileBytes(dir + "/dc.tah").size(), 1240u);
 
     WriteBytes(dir + "/long.tah", NumberedFile(45 * 40));

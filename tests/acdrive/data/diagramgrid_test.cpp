@@ -234,25 +234,4 @@ TEST(DiagramGrid, OpenButtonLoadsTheFileAndReadsTheGrid)
     EXPECT_EQ(grid.Cell(2, acdrive::kAccelerationColumn), "170,138888888889");
 }
 
-// The main window's load reads the grid without touching the point count, also when the
-// dialog was cancelled.
-TEST(DiagramGrid, MainWindowLoadKeepsThePointCount)
-{
-    for (const bool cancelled : { false, true }) {
-        TextGrid grid = acdrive::NewDiagramGrid();
-        drive::FixedFileDialogs dialogs;
-        if (!cancelled)
-            dialogs.openName = drivetest::DataPath("sample-four-points.tah");
-        drive::ScriptedPrompter prompter;
-        AcWorkingData data = MarkedData();
-        data.pointCount = 4;
-        const acdrive::DiagramLoadResult result = acdrive::LoadDiagramCommand(grid, data, dialogs, prompter);
-        EXPECT_EQ(result.load, cancelled ? drive::DiagramLoad::Cancelled : drive::DiagramLoad::Loaded);
-        EXPECT_TRUE(result.gridRead);
-        EXPECT_EQ(data.pointCount, 4);
-        EXPECT_TRUE(data.diagramEntered);
-        EXPECT_EQ(data.tachoPoints[2].speed, cancelled ? 0 : 98);
-    }
-}
-
 } // namespace

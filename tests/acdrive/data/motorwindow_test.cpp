@@ -43,7 +43,7 @@ public:
         : whileOpen_(std::move(whileOpen))
     {
     }
-    void ShowModal() override
+    void ShowModal(acdrive::MotorFields) override
     {
         ++shown;
         whileOpen_();
@@ -274,25 +274,6 @@ TEST(MotorWindow, CancelAfterActivationLeavesTheMotorNotEntered)
     acdrive::CancelMotorData(data);
     EXPECT_FALSE(data.motorEntered);
     EXPECT_EQ(data.motor.ratedPower, 13);
-}
-
-// The main window's load button: the values read reach the fields the user then sees, while
-// a cancelled dialog leaves the activation to refill them.
-TEST(MotorWindow, MainWindowLoadKeepsTheValuesReadForTheWindow)
-{
-    for (const bool cancelled : { false, true }) {
-        AcWorkingData data;
-        MotorWindowTexts window;
-        FakeMotorDialog dialog([&] { acdrive::ShowMotorData(data, window); });
-        FixedFileDialogs dialogs;
-        if (!cancelled)
-            dialogs.openName = drivetest::DataPath("sample-motor.mot");
-        ScriptedPrompter prompter;
-        acdrive::LoadMotorFileAndShow(window, dialogs, prompter, dialog);
-        EXPECT_EQ(dialog.shown, 1);
-        EXPECT_EQ(window.Edit(1), cancelled ? "0,000" : "13");
-        EXPECT_FALSE(window.keepLoadedFields);
-    }
 }
 
 TEST(MotorWindow, SpeedStepsCopyTheMotorOfEachShowing)

@@ -3,6 +3,7 @@
 
 #include "acdrive/ui/mainwindow.h"
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/comparisonchart.h"
 #include "acdrive/ui/dialogprompter.h"
@@ -11,7 +12,6 @@
 #include "acdrive/ui/resultspane.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachochart.h"
-#include "acdrive/ui/uitexts.h"
 #include "common/filedialogs.h"
 #include "common/numbertext.h"
 #include "uitestsupport.h"
@@ -85,11 +85,10 @@ void MainWindowTest::sampleThenRheostatPrintsTheWorkedCheck()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    QToolButton* sample = uitest::ToolButton(&main, acdrive::ui::kHintSample);
+    QToolButton* sample = uitest::ToolButton(&main, acdrive::kHintSample);
     QVERIFY(sample);
     QTest::mouseClick(sample, Qt::LeftButton);
-    QAction* rheostat
-        = uitest::MenuItem(&main, { Text(acdrive::ui::kMenuCalculation), QStringLiteral("РСР") });
+    QAction* rheostat = uitest::MenuItem(&main, { Text(acdrive::kMenuCalculation), QStringLiteral("РСР") });
     QVERIFY(rheostat);
     QVERIFY(rheostat->isEnabled());
 
@@ -173,26 +172,26 @@ void MainWindowTest::calculationItemsFollowTheEntryRoute()
             QTest::mouseClick(window->findChild<QToolButton*>(QString::fromLatin1(button)), Qt::LeftButton);
         };
     };
-    const QString motor = Text(acdrive::ui::kMenuMotor);
-    const QString single = Text(acdrive::ui::kMenuSingleSpeed);
+    const QString motor = Text(acdrive::kMenuMotor);
+    const QString single = Text(acdrive::kMenuSingleSpeed);
     ModalScript script;
     if (route == QStringLiteral("sample")) {
-        QTest::mouseClick(uitest::ToolButton(&main, acdrive::ui::kHintSample), Qt::LeftButton);
+        QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSample), Qt::LeftButton);
     } else if (route.startsWith(QStringLiteral("wound")) || route == QStringLiteral("cage")) {
         script.Then(press(route == QStringLiteral("wound-cancelled") ? "SpeedButton4" : "SpeedButton3"));
         const char* item
-            = route == QStringLiteral("cage") ? acdrive::ui::kMenuCageRotor : acdrive::ui::kMenuWoundRotor;
-        uitest::MenuItem(&main, { Text(acdrive::ui::kMenuData), motor, single, Text(item) })->trigger();
+            = route == QStringLiteral("cage") ? acdrive::kMenuCageRotor : acdrive::kMenuWoundRotor;
+        uitest::MenuItem(&main, { Text(acdrive::kMenuData), motor, single, Text(item) })->trigger();
     } else if (route == QStringLiteral("multi")) {
         script.Then(uitest::TypeNumber(QStringLiteral("2")));
         script.Then(press("SpeedButton3"));
         script.Then(press("SpeedButton3"));
-        uitest::MenuItem(&main, { Text(acdrive::ui::kMenuData), motor, Text(acdrive::ui::kMenuMultiSpeed) })
+        uitest::MenuItem(&main, { Text(acdrive::kMenuData), motor, Text(acdrive::kMenuMultiSpeed) })
             ->trigger();
     } else if (route == QStringLiteral("multi-refused")) {
         script.Then(uitest::TypeNumber(QStringLiteral("11")));
         script.Then([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); });
-        uitest::MenuItem(&main, { Text(acdrive::ui::kMenuData), motor, Text(acdrive::ui::kMenuMultiSpeed) })
+        uitest::MenuItem(&main, { Text(acdrive::kMenuData), motor, Text(acdrive::kMenuMultiSpeed) })
             ->trigger();
     }
     QCOMPARE(script.failures(), QStringList());
@@ -244,7 +243,7 @@ void MainWindowTest::tachogramChartDrawsTheSelectedQuantity()
         QTest::mouseClick(main.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(tag)),
             Qt::LeftButton, {}, QPoint(6, 8));
     }
-    QTest::mouseClick(uitest::ToolButton(&main, acdrive::ui::kHintShowTachogram), Qt::LeftButton);
+    QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintShowTachogram), Qt::LeftButton);
 
     // Showing the tachogram recounts the points: all seven of the sample, not the four calculated.
     QCOMPARE(program.data().pointCount, std::uint16_t { 7 });
@@ -283,7 +282,7 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
             colours.append(acdrive::ui::MethodColour(m));
     }
 
-    const QList<QToolButton*> views = uitest::ToolButtons(&main, acdrive::ui::kHintShowComparison);
+    const QList<QToolButton*> views = uitest::ToolButtons(&main, acdrive::kHintShowComparison);
     QCOMPARE(views.size(), 2);
     QTest::mouseClick(views[0], Qt::LeftButton);
     QVERIFY(!main.pieChart().isHidden());
@@ -316,12 +315,6 @@ void MainWindowTest::chartPictureAlwaysGetsTheBitmapSuffix()
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QTemporaryDir folder;
-    AcProgram program;
-    TForm1& main = program.mainWindow();
-    main.show();
-    main.FillSample();
-    main.ShowTachogram();
-
     // The save dialog answers with the chosen name and records its filter.
     class ChosenName : public drive::FileDialogs {
     public:
@@ -333,11 +326,16 @@ void MainWindowTest::chartPictureAlwaysGetsTheBitmapSuffix()
             return name;
         }
         std::optional<std::string> GetOpenFileName(const std::string&) override { return std::nullopt; }
-    } dialogs;
+    };
+    auto chosenName = std::make_unique<ChosenName>();
+    ChosenName& dialogs = *chosenName;
     dialogs.name = folder.filePath(chosen).toStdString();
-    main.SetCompanions(
-        &program.editor(), &program.motorWindow(), &program.splash(), &program.prompter(), &dialogs);
-    QTest::mouseClick(uitest::ToolButton(&main, acdrive::ui::kHintSaveChart), Qt::LeftButton);
+    AcProgram program(std::move(chosenName));
+    TForm1& main = program.mainWindow();
+    main.show();
+    main.FillSample();
+    main.ShowTachogram();
+    QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSaveChart), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(dialogs.filter), QStringLiteral("Точечные рисунки|*.bmp"));
 
     QFile picture(folder.filePath(written));
@@ -351,7 +349,7 @@ void MainWindowTest::exitButtonStaysAtTheRightEnd()
     AcProgram program;
     TForm1& main = program.mainWindow();
     main.show();
-    QToolButton* exit = uitest::ToolButton(&main, acdrive::ui::kHintExit);
+    QToolButton* exit = uitest::ToolButton(&main, acdrive::kHintExit);
     QWidget* toolBar = main.findChild<QWidget*>(QStringLiteral("CoolBar1"));
     QVERIFY(exit && toolBar);
     for (const QSize size : { QSize(630, 429), QSize(900, 500), QSize(700, 450) }) {
@@ -380,8 +378,7 @@ void MainWindowTest::helpAndAboutOpenTheirWindows()
     TForm1& main = program.mainWindow();
     main.show();
 
-    uitest::MenuItem(&main, { Text(acdrive::ui::kMenuHelp), Text(acdrive::ui::kMenuHelpContents) })
-        ->trigger();
+    uitest::MenuItem(&main, { Text(acdrive::kMenuHelp), Text(acdrive::kMenuHelpContents) })->trigger();
     auto* help = main.findChild<acdrive::ui::HelpWindow*>();
     QVERIFY(help && help->isVisible());
     const QString guide = help->browser().toPlainText();
@@ -396,7 +393,7 @@ void MainWindowTest::helpAndAboutOpenTheirWindows()
             script.AddFailure(QStringLiteral("expected the splash window"));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(180, 200));
     });
-    uitest::MenuItem(&main, { Text(acdrive::ui::kMenuHelp), Text(acdrive::ui::kMenuAbout) })->trigger();
+    uitest::MenuItem(&main, { Text(acdrive::kMenuHelp), Text(acdrive::kMenuAbout) })->trigger();
     QCOMPARE(script.failures(), QStringList());
     QCOMPARE(script.remaining(), std::size_t { 0 });
     QVERIFY(program.splash().isHidden());

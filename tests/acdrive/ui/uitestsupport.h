@@ -3,7 +3,7 @@
 // Helpers of the acdrive window tests: finding controls as a user sees them (by hint, by menu
 // path) and answering the prompt dialogs through their controls.
 
-#include "common/ui/modalscript.h"
+#include "common/ui/tour/modalscript.h"
 #include "tests/support/ui/boxsteps.h"
 #include "tests/support/ui/testfiles.h"
 

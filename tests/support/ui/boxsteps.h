@@ -2,7 +2,7 @@
 
 // Steps of a ModalScript for the standard boxes both programs show (common/ui/messageboxes.h).
 
-#include "common/ui/modalscript.h"
+#include "common/ui/tour/modalscript.h"
 
 #include <QString>
 

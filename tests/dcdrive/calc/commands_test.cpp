@@ -1,5 +1,5 @@
 #include "common/scriptedprompter.h"
-#include "dcdrive/calc/entrychecks.h"
+#include "dcdrive/calc/commands.h"
 #include "tests/dcdrive/dcsetup.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "dcdrive/ui/tour.h"
+#include "dcdrive/ui/tour/screenshottour.h"
 
-#include "common/ui/modalscript.h"
+#include "common/ui/tour/modalscript.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/program.h"
@@ -52,14 +52,14 @@ void PressOk(QWidget* box)
 
 } // namespace
 
-Tour::Tour(DcProgram& program, const QString& folder)
+ScreenshotTour::ScreenshotTour(DcProgram& program, const QString& folder)
     : program_(program)
     , pictures_(folder, "dcdrive tour")
 {
-    QTimer::singleShot(300, this, &Tour::Run);
+    QTimer::singleShot(300, this, &ScreenshotTour::Run);
 }
 
-void Tour::Run()
+void ScreenshotTour::Run()
 {
     const QDir data(qEnvironmentVariable("DCDRIVE_TOUR_DATA"));
     // The generator-motor's short transients want a short pause for the duty factor, the
@@ -163,6 +163,11 @@ void Tour::Run()
     for (const QString& failure : script.failures())
         std::fprintf(stderr, "dcdrive tour: %s\n", qPrintable(failure));
     QCoreApplication::exit(script.failures().isEmpty() ? 0 : 1);
+}
+
+std::unique_ptr<QObject> StartScreenshotTour(DcProgram& program, const QString& folder)
+{
+    return std::make_unique<ScreenshotTour>(program, folder);
 }
 
 } // namespace dcdrive::ui

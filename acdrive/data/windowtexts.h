@@ -1,10 +1,14 @@
 #pragma once
 
 // Every text the acdrive windows show, as the users of the program know it: captions, menu
-// items, hints, labels, filters. Kept in one place so that a text is written once, byte for
-// byte (some deliberately hold a Latin letter or a double blank).
+// items, hints, labels, grid headers and file-dialog filters. Kept in one place so that a text
+// is written once, byte for byte (some deliberately hold a Latin letter or a double blank). The
+// core uses the ones its operations need (filters, grid headers); the messages an operation
+// shows stay beside that operation.
 
-namespace acdrive::ui {
+#include <array>
+
+namespace acdrive {
 
 inline constexpr char kMainCaption[] = "Расчет энергетических показателей ЭП переменного тока";
 inline constexpr char kSecondGraphGroup[] = "2-й график";
@@ -49,7 +53,6 @@ inline constexpr char kChoiceDialogCaption[] = "Выбор ";
 inline constexpr char kEditorCaption[] = "Тахограмма и нагрузочная диаграмма";
 inline constexpr char kGradientCheck[] = "градиент";
 inline constexpr char kErrorPanel[] = " Ошибка ";
-inline constexpr char kErrorPanelText[] = "Введеные данные содержат ошибку повторите ввод";
 inline constexpr char kErrorPanelOk[] = "ОК";
 inline constexpr char kHintBuild[] = "Построить графики";
 inline constexpr char kHintReset[] = "Сбросить данные диаграмм";
@@ -57,13 +60,6 @@ inline constexpr char kHintOpenDiagram[] = "Открыть данные диаг
 inline constexpr char kHintSaveDiagram[] = "Сохранить данные диаграмм";
 inline constexpr char kHintSavePicture[] = "Сохранить изображение диаграмм";
 inline constexpr char kHintAccept[] = "Принять введеные значения";
-inline constexpr char kDiagramFilter[] = "Файлы тахограмм и нагрузочных диаграмм|*.tah";
-inline constexpr char kMotorCaption[] = "Параметры двигателя";
-inline constexpr char kStepLabel[] = "Ступень №";
-inline constexpr char kRotorTypeLabel[] = "Тип ротора :";
-inline constexpr char kHintAcceptMotor[] = "Принять изменения";
-inline constexpr char kHintCancelMotor[] = "Отмена изменений";
-inline constexpr char kMotorFilter[] = "Файлы данных двигателя|*.mot";
 inline constexpr char kSplashTitle1[] = "Программа расчета";
 inline constexpr char kSplashTitle2[] = "энергетических показателей";
 inline constexpr char kSplashTitle3[] = "электроприводов переменного тока";
@@ -73,4 +69,47 @@ inline constexpr char kHelpCaption[] = "Справка";
 // The about box has neither border nor close box: a line under its picture says how to close it.
 inline constexpr char kSplashCloseHint[] = "Щелкните по рисунку, чтобы закрыть";
 
-} // namespace acdrive::ui
+// The tachogram editor's error panel, shown when a grid read meets a cell that is not a number.
+inline constexpr char kErrorPanelText[] = "Введеные данные содержат ошибку повторите ввод";
+// Headers of the editor's grid, columns 0 .. 5.
+inline constexpr std::array<const char*, 6> kDiagramGridHeaders = {
+    " Точка № ",
+    " Время ,с ",
+    " Cкорость ,1/с ",
+    " Cтат. момент,Н*м : ",
+    " Ускорение ",
+    " Момент инерции, кг-м:^2 ",
+};
+// The filter of the ".tah" open and save dialogs.
+inline constexpr char kDiagramFilter[] = "Файлы тахограмм и нагрузочных диаграмм|*.tah";
+
+// The motor window "Параметры двигателя"; its load and save buttons share their hints with the
+// main window's tool buttons (kHintLoadMotor, kHintSaveMotor).
+inline constexpr char kMotorWindowCaption[] = "Параметры двигателя";
+inline constexpr char kStepLabel[] = "Ступень №";
+inline constexpr char kRotorTypeLabel[] = "Тип ротора :";
+// Shown after "Тип ротора :".
+inline constexpr char kWoundRotorText[] = "    Фазный";
+inline constexpr char kCageRotorText[] = "Короткозамкнутый";
+inline constexpr char kHintAcceptMotor[] = "Принять изменения";
+inline constexpr char kHintCancelMotor[] = "Отмена изменений";
+// The labels of Edit1 .. Edit13 (index 0 is Edit1).
+inline constexpr std::array<const char*, 13> kMotorFieldLabels = {
+    "Номинальная мощность, кВт",
+    "Номинальное фазное напряжение статора , В",
+    "Синхронная скорость, 1/с",
+    "Номинальное скольжение, %",
+    "Критическое скольжение, %",
+    "Критический момент, Нм",
+    "Коэффициент полезного действия, %",
+    "Номинальный коэффициент мощности ",
+    "Сопротивление цепи намагничивания, Ом",
+    "Активное сопротивление статора, Ом",
+    "Индуктивное сопротивление статора, Ом",
+    "Прив. активное сопротивление ротора, Ом",
+    "Прив. индуктивное сопротивление ротора, Ом",
+};
+// The filter of the ".mot" open and save dialogs.
+inline constexpr char kMotorFileFilter[] = "Файлы данных двигателя|*.mot";
+
+} // namespace acdrive

@@ -1,4 +1,4 @@
-#include "dcdrive/calc/entrychecks.h"
+#include "dcdrive/calc/commands.h"
 
 namespace dcdrive {
 

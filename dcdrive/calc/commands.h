@@ -1,6 +1,15 @@
 #pragma once
 
+// Every operation the dcdrive windows call: the entry checks of the calculation commands below,
+// and (through the headers it includes) the load diagram editor's grid operations, the motor
+// window's acceptance and file, and the two systems' input windows with their calculations. A
+// window's handler calls one of them under Guarded and then shows what changed.
+
 #include "common/prompter.h"
+#include "dcdrive/calc/convertermotor.h"
+#include "dcdrive/calc/generatormotor.h"
+#include "dcdrive/data/motordata.h"
+#include "dcdrive/data/tachogrid.h"
 #include "dcdrive/data/windows.h"
 #include "dcdrive/data/workingdata.h"
 

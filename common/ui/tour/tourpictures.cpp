@@ -1,4 +1,4 @@
-#include "common/ui/tourpictures.h"
+#include "common/ui/tour/tourpictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "common/ui/tourpictures.h"
+#include "common/ui/tour/tourpictures.h"
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -16,10 +17,10 @@ class DcProgram;
 // file dialogs, both calculations, the chart and the about box. The diagram and motor files
 // come from the folder DCDRIVE_TOUR_DATA (the realistic drive of the tests). Ends the program
 // when done, with status 1 when a window did not come up as expected.
-class Tour : public QObject {
+class ScreenshotTour : public QObject {
     Q_OBJECT
 public:
-    Tour(DcProgram& program, const QString& folder);
+    ScreenshotTour(DcProgram& program, const QString& folder);
 
 private:
     void Run();
@@ -27,5 +28,8 @@ private:
     DcProgram& program_;
     drive::ui::TourPictures pictures_;
 };
+
+// The tour over `program` that the screenshots script starts (RunProgram's tour starter).
+std::unique_ptr<QObject> StartScreenshotTour(DcProgram& program, const QString& folder);
 
 } // namespace dcdrive::ui

@@ -1,23 +1,24 @@
 #pragma once
 
 #include "acdrive/calc/commands.h"
-#include "common/ui/tourpictures.h"
+#include "common/ui/tour/tourpictures.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace acdrive::ui {
 
 class AcProgram;
 
-// A guided tour of the program's windows for its documentation: fills in the sample drive, runs
+// The screenshot tour of the program's windows for its documentation: fills in the sample drive, runs
 // a calculation answering its dialogs, opens every window in turn, saves a picture of each
 // (PNG) into a folder and ends the program.
-class Tour : public QObject {
+class ScreenshotTour : public QObject {
     Q_OBJECT
 public:
-    Tour(AcProgram& program, const QString& folder);
+    ScreenshotTour(AcProgram& program, const QString& folder);
 
 private:
     void Run();
@@ -29,5 +30,8 @@ private:
     drive::ui::TourPictures pictures_;
     QStringList saved_; // pictures of the dialogs already saved
 };
+
+// The tour over `program` that the screenshots script starts (RunProgram's tour starter).
+std::unique_ptr<QObject> StartScreenshotTour(AcProgram& program, const QString& folder);
 
 } // namespace acdrive::ui

@@ -1,9 +1,13 @@
 #pragma once
 
-// The texts of the dcdrive windows, as the users know them (blanks and letters exactly as they
-// stand). The core holds the texts of messages, grid headers, motor labels and file filters.
+// Every text the dcdrive windows show, as the users know them (blanks and letters exactly as
+// they stand): captions, menu items, hints, labels, grid headers, the reference tables and the
+// file-dialog filters. The core uses the ones its operations need (filters, grid headers, edit
+// labels); the messages an operation shows stay beside that operation.
 
-namespace dcdrive::ui {
+#include <array>
+
+namespace dcdrive {
 
 // Windows
 inline constexpr const char* kMainCaption = "Программа расчета энергетических показателей электропривода";
@@ -121,4 +125,36 @@ inline constexpr const char* kKfTableRows[][3] = {
     { "30", "3.99", "3.46" },
 };
 
-} // namespace dcdrive::ui
+// Headers of the load diagram editor's grid, columns 0 .. 5.
+inline constexpr std::array<const char*, 6> kTachoGridHeaders = {
+    "    Точка №",
+    "    Время,с",
+    "  Скорость, 1/c",
+    "  Cтат. момент, Н*м ",
+    "  Ускорение",
+    "  Момент инерции,кг-м^2",
+};
+// The labels of the motor window's Edit1 .. Edit13.
+inline constexpr std::array<const char*, 13> kMotorEditLabels = {
+    "Номинальное напряжение Uн, B",
+    "Номинальный ток Iн, А",
+    "Номинальная скорость Wн, 1/cек",
+    "Сопротивление обмотки якоря, суммарное Rя, Ом",
+    "Номинальная мощность Pн, кВт",
+    "Момент инерции суммарный Jc, кг*м*м",
+    "Продолжительность включения ПВ, %",
+    "Коэффициент ухудшения теплоотдачи В",
+    "Коэффициент перегрузки ЭД, К",
+    "Момент статический Мс, Н*м",
+    "Ток холостого хода , Iхх, A",
+    "Номинальное напряжение ОВ, Uвн, B",
+    "Номинальный ток ОВ, Iвн, А",
+};
+
+// File-dialog filters: the load diagram editor's ".tah" files, its chart pictures and the
+// motor window's ".dpt" files.
+inline constexpr const char* kTachoFileFilter = "Файлы тахограмм|*.tah";
+inline constexpr const char* kChartPictureFilter = "Точечьный рисунок BMP|*.bmp";
+inline constexpr const char* kMotorFileFilter = "Файлы данных ЭД|*.dpt";
+
+} // namespace dcdrive

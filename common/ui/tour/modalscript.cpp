@@ -1,4 +1,4 @@
-#include "common/ui/modalscript.h"
+#include "common/ui/tour/modalscript.h"
 
 #include <QApplication>
 #include <QDialog>

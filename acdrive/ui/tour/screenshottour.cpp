@@ -1,11 +1,11 @@
-#include "acdrive/ui/tour.h"
+#include "acdrive/ui/tour/screenshottour.h"
 
 #include "acdrive/ui/helpwindow.h"
 #include "acdrive/ui/mainwindow.h"
 #include "acdrive/ui/program.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
-#include "common/ui/modalscript.h"
+#include "common/ui/tour/modalscript.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,14 +17,14 @@
 
 namespace acdrive::ui {
 
-Tour::Tour(AcProgram& program, const QString& folder)
+ScreenshotTour::ScreenshotTour(AcProgram& program, const QString& folder)
     : program_(program)
     , pictures_(folder, "acdrive")
 {
-    QTimer::singleShot(200, this, &Tour::Run);
+    QTimer::singleShot(200, this, &ScreenshotTour::Run);
 }
 
-void Tour::RunWithAnswers(AcCommand command, const QStringList& answers)
+void ScreenshotTour::RunWithAnswers(AcCommand command, const QStringList& answers)
 {
     drive::ui::ModalScript script(60000);
     for (const QString& answer : answers) {
@@ -48,7 +48,7 @@ void Tour::RunWithAnswers(AcCommand command, const QStringList& answers)
         std::fprintf(stderr, "acdrive tour: %s\n", qPrintable(failure));
 }
 
-void Tour::Run()
+void ScreenshotTour::Run()
 {
     TForm1& main = program_.mainWindow();
     main.FillSample();
@@ -97,6 +97,11 @@ void Tour::Run()
     program_.splash().hide();
 
     QApplication::quit();
+}
+
+std::unique_ptr<QObject> StartScreenshotTour(AcProgram& program, const QString& folder)
+{
+    return std::make_unique<ScreenshotTour>(program, folder);
 }
 
 } // namespace acdrive::ui

@@ -1,0 +1,179 @@
+#include "acdrive/calc/commands.h"
+#include "common/errors.h"
+#include "common/scriptedprompter.h"
+#include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using acdrive::AcWorkingData;
+using acdrive::CalculationMenu;
+using acdrive::MotorFields;
+
+// The motor window as the desktop program runs it: activated with the fields it is asked for,
+// then accepted (through the core accept with its menu update) or cancelled.
+class MotorWindowStub : public acdrive::MotorDialog {
+public:
+    MotorWindowStub(AcWorkingData& data, CalculationMenu& menu, bool accept)
+        : data_(data)
+        , menu_(menu)
+        , accept_(accept)
+    {
+    }
+
+    void ShowModal(MotorFields fields) override
+    {
+        ++shown;
+        acdrive::ShowMotorData(data_, texts, fields);
+        if (accept_)
+            acdrive::AcceptMotorWindow(texts, data_, menu_);
+    }
+
+    acdrive::MotorWindowTexts texts;
+    int shown = 0;
+
+private:
+    AcWorkingData& data_;
+    CalculationMenu& menu_;
+    bool accept_;
+};
+
+constexpr CalculationMenu kAllOff {};
+constexpr CalculationMenu kWoundRotorMethods = { false, false, false, true, true, true, false };
+constexpr CalculationMenu kCageRotorMethods = { false, true, true, true, false, false, false };
+constexpr CalculationMenu kMultiSpeedOnly = { false, false, false, false, false, false, true };
+
+// Right after start: choosing a rotor and accepting enables the methods of that rotor, even
+// before any diagram has been entered; cancelling enables nothing.
+TEST(DataCommands, SingleSpeedMotorAcceptEnablesTheMethodsOfItsRotor)
+{
+    struct Case {
+        int rotorType;
+        bool accept;
+        CalculationMenu menu;
+    };
+    for (const Case c : { Case { 1, true, kWoundRotorMethods }, Case { 2, true, kCageRotorMethods },
+             Case { 1, false, kAllOff } }) {
+        AcWorkingData data;
+        CalculationMenu menu {};
+        MotorWindowStub window(data, menu, c.accept);
+        acdrive::SingleSpeedMotorCommand(c.rotorType, data, window, menu);
+        EXPECT_EQ(data.rotorType, c.rotorType);
+        EXPECT_FALSE(data.multiSpeed);
+        EXPECT_EQ(data.motorEntered, c.accept);
+        EXPECT_EQ(menu, c.menu);
+    }
+}
+
+// The update after the single-speed motor and diagram commands waits until both the motor and
+// the diagram are entered, then follows the rotor type.
+TEST(DataCommands, MenuUpdateWaitsForBothEntries)
+{
+    AcWorkingData data;
+    data.rotorType = 2;
+    CalculationMenu menu = kWoundRotorMethods;
+    data.motorEntered = true;
+    acdrive::UpdateMenuWhenEntered(data, menu);
+    EXPECT_EQ(menu, kWoundRotorMethods);
+    data.diagramEntered = true;
+    acdrive::UpdateMenuWhenEntered(data, menu);
+    EXPECT_EQ(menu, kCageRotorMethods);
+}
+
+TEST(DataCommands, MultiSpeedMotorEnablesOnlyTheMultiSpeedMethod)
+{
+    AcWorkingData data;
+    data.rotorType = 1;
+    CalculationMenu menu = kWoundRotorMethods;
+    MotorWindowStub window(data, menu, false);
+    drive::ScriptedPrompter prompter({ "2" });
+    acdrive::MultiSpeedMotorCommand(data, prompter, window, menu);
+    EXPECT_EQ(data.speedCount, 2);
+    EXPECT_EQ(window.shown, 2);
+    EXPECT_EQ(menu, kMultiSpeedOnly);
+}
+
+TEST(DataCommands, RefusedSpeedCountLeavesTheMenu)
+{
+    AcWorkingData data;
+    data.rotorType = 1;
+    CalculationMenu menu = kAllOff;
+    MotorWindowStub window(data, menu, true);
+    drive::ScriptedPrompter prompter({ "12" });
+    acdrive::MultiSpeedMotorCommand(data, prompter, window, menu);
+    EXPECT_EQ(menu, kAllOff);
+    EXPECT_EQ(window.shown, 0);
+    EXPECT_EQ(prompter.notices(), std::vector<std::string> { acdrive::kSpeedCountRefused });
+}
+
+// A field that is not a number ends the accept before the menu update: the window stays open
+// and the menu keeps its state.
+TEST(DataCommands, MotorAcceptWithABadFieldLeavesTheMenu)
+{
+    AcWorkingData data;
+    data.rotorType = 1;
+    CalculationMenu menu = kAllOff;
+    acdrive::MotorWindowTexts texts;
+    texts.Edit(3) = "1.5";
+    EXPECT_THROW(acdrive::AcceptMotorWindow(texts, data, menu), drive::ConversionError);
+    EXPECT_FALSE(data.motorEntered);
+    EXPECT_EQ(menu, kAllOff);
+}
+
+TEST(DataCommands, SampleDriveEnablesTheWoundRotorMethods)
+{
+    AcWorkingData data;
+    CalculationMenu menu = kMultiSpeedOnly;
+    acdrive::UseSampleDrive(data, menu);
+    EXPECT_TRUE(data.diagramEntered);
+    EXPECT_TRUE(data.motorEntered);
+    EXPECT_EQ(menu, kWoundRotorMethods);
+}
+
+// The main window's motor-load button: the values read reach the fields the user then sees
+// (13 kW in Edit1), while a cancelled dialog leaves the activation to refill them from the
+// data set (0 in its fixed format); accepting them updates the menu.
+TEST(DataCommands, MotorLoadShowsTheValuesReadInTheWindow)
+{
+    for (const bool cancelled : { false, true }) {
+        AcWorkingData data;
+        data.rotorType = 1;
+        CalculationMenu menu {};
+        MotorWindowStub window(data, menu, true);
+        drive::FixedFileDialogs dialogs;
+        if (!cancelled)
+            dialogs.openName = drivetest::DataPath("sample-motor.mot");
+        drive::ScriptedPrompter prompter;
+        const acdrive::MotorLoad load
+            = acdrive::LoadMotorFileAndShow(window.texts, dialogs, prompter, window);
+        EXPECT_EQ(load, cancelled ? acdrive::MotorLoad::Cancelled : acdrive::MotorLoad::Loaded);
+        EXPECT_EQ(window.shown, 1);
+        EXPECT_EQ(window.texts.Edit(1), cancelled ? "0,000" : "13");
+        EXPECT_EQ(data.motor.ratedPower, cancelled ? 0 : 13);
+        EXPECT_EQ(menu, kWoundRotorMethods);
+    }
+}
+
+// The main window's diagram load reads the grid without touching the point count, also when
+// the dialog was cancelled.
+TEST(DataCommands, DiagramLoadKeepsThePointCount)
+{
+    for (const bool cancelled : { false, true }) {
+        drive::TextGrid grid = acdrive::NewDiagramGrid();
+        drive::FixedFileDialogs dialogs;
+        if (!cancelled)
+            dialogs.openName = drivetest::DataPath("sample-four-points.tah");
+        drive::ScriptedPrompter prompter;
+        AcWorkingData data;
+        data.pointCount = 4;
+        const acdrive::DiagramLoadResult result = acdrive::LoadDiagramCommand(grid, data, dialogs, prompter);
+        EXPECT_EQ(result.load, cancelled ? drive::DiagramLoad::Cancelled : drive::DiagramLoad::Loaded);
+        EXPECT_TRUE(result.gridRead);
+        EXPECT_EQ(data.pointCount, 4);
+        EXPECT_TRUE(data.diagramEntered);
+        EXPECT_EQ(data.tachoPoints[2].speed, cancelled ? 0 : 98);
+    }
+}
+
+} // namespace
