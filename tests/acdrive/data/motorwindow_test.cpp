@@ -54,7 +54,7 @@ private:
     std::function<void()> whileOpen_;
 };
 
-TEST(MotorWindow, SampleMotorShowsInTheFieldFormats)
+TEST(MotorWindow, ActivationShowsEachParameterInItsFixedFormatAndPercentFieldsTimes100)
 {
     AcWorkingData data = SampleData();
     data.motorEntered = true;
@@ -98,7 +98,7 @@ TEST(MotorWindow, MultiSpeedShowsTheCurrentStep)
             "3,480", "0,968", "5,320" }));
 }
 
-TEST(MotorWindow, SampleMotorRoundTripsThroughAFile)
+TEST(MotorWindow, SavedFieldsLoadBackAsShortestNumbersAndAcceptAsFractions)
 {
     const std::string dir = drivetest::ScratchDir();
     AcWorkingData data = SampleData();

@@ -64,7 +64,7 @@ QList<QPointF> Points(std::initializer_list<std::pair<double, double>> values)
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void sampleThenRheostatPrintsTheWorkedCheck();
+    void rheostatItemAsksThroughTheDialogsAndPrintsTheReport();
     void calculationErrorIsShownAndTheProgramGoesOn();
     void calculationItemsFollowTheEntryRoute_data();
     void calculationItemsFollowTheEntryRoute();
@@ -78,7 +78,7 @@ private slots:
     void helpAndAboutOpenTheirWindows();
 };
 
-void MainWindowTest::sampleThenRheostatPrintsTheWorkedCheck()
+void MainWindowTest::rheostatItemAsksThroughTheDialogsAndPrintsTheReport()
 {
     AcProgram program;
     TForm1& main = program.mainWindow();
@@ -263,19 +263,18 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
     TForm1& main = program.mainWindow();
     acdrive::AcWorkingData& data = program.data();
     data.pointCount = 4;
+    const double efficiency3[] = { 0.25, 0.5, 0.75 }; // "ТРН - АД", stretches 1 .. 3
+    const double powerFactor3[] = { 0.125, 0.375, 0.625 };
+    const double powerFactor5[] = { 0.5, 0.25, 0.875 }; // "ИРР"
     for (int i = 1; i <= 3; ++i) {
-        data.methodResults[3].rows[1][i] = 0.1 * i; // efficiency of "ТРН - АД"
-        data.methodResults[3].rows[2][i] = 0.2 * i; // its power factor
-        data.methodResults[5].rows[2][i] = 0.3 * i; // power factor of "ИРР"
+        data.methodResults[3].rows[1][i] = efficiency3[i - 1];
+        data.methodResults[3].rows[2][i] = powerFactor3[i - 1];
+        data.methodResults[5].rows[2][i] = powerFactor5[i - 1];
     }
-    const auto expected = [&](int row) {
-        QList<double> values;
-        for (int i = 1; i <= 3; ++i) {
-            for (int m = 1; m <= 6; ++m)
-                values.append(data.methodResults[m].rows[row][i]);
-        }
-        return values;
-    };
+    // Stretch by stretch, the six methods in menu order.
+    const QList<double> efficiencies = { 0, 0, 0.25, 0, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 0, 0.75, 0, 0, 0 };
+    const QList<double> powerFactors
+        = { 0, 0, 0.125, 0, 0.5, 0, 0, 0, 0.375, 0, 0.25, 0, 0, 0, 0.625, 0, 0.875, 0 };
     QList<QColor> colours;
     for (int i = 1; i <= 3; ++i) {
         for (int m = 1; m <= 6; ++m)
@@ -286,17 +285,17 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
     QCOMPARE(views.size(), 2);
     QTest::mouseClick(views[0], Qt::LeftButton);
     QVERIFY(!main.pieChart().isHidden());
-    QCOMPARE(main.pieChart().values(), expected(1));
+    QCOMPARE(main.pieChart().values(), efficiencies);
     QCOMPARE(main.pieChart().colours(), colours);
 
     // Another quantity refills the chart that is shown.
     QTest::mouseClick(
         main.findChild<QRadioButton*>(QStringLiteral("RadioButton9")), Qt::LeftButton, {}, QPoint(6, 8));
-    QCOMPARE(main.pieChart().values(), expected(2));
+    QCOMPARE(main.pieChart().values(), powerFactors);
 
     QTest::mouseClick(views[1], Qt::LeftButton);
     QVERIFY(main.pieChart().isHidden());
-    QCOMPARE(main.barChart().values(), expected(2));
+    QCOMPARE(main.barChart().values(), powerFactors);
     QCOMPARE(main.barChart().colours(), colours);
 }
 

@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Acceptance, MotorChecksTest,
         CheckCase { "idle_running_typed_as_0_0_passes", { { 10, "0,0" } }, nullptr, true }),
     drivetest::CaseName());
 
+// The 4 kW, 220 V motor worked by hand: c = (220 − 22·0,9)/157 = 1,27515924 V·s,
+// Mн = 4000/157 N·m, Ic = 15/c A, x = Ic/22, Edop = c·(2·22 − Ic)/0,12 1/s²,
+// ΔPc = x²·22²·0,9 + 2·x·22 + 0,01·220·22·x² W.
 TEST(AcceptDcMotorData, DerivesTheMotorConstants)
 {
     DcWorkingData data;
@@ -89,18 +92,14 @@ TEST(AcceptDcMotorData, DerivesTheMotorConstants)
     drive::ScriptedPrompter prompter;
     dctest::RecordingWindows windows;
     ASSERT_TRUE(dcdrive::AcceptDcMotorData(dctest::Motor4kw(), data, prompter, windows));
-    const double c = (220 - 22 * 0.9) / 157;
-    const double mn = 4000.0 / 157;
-    const double ic = 15 / c;
-    const double x = ic / 22;
-    EXPECT_DOUBLE_EQ(data.emfCoefficient, c);
-    EXPECT_DOUBLE_EQ(data.idealNoLoadSpeed, 220 / c);
+    EXPECT_NEAR(data.emfCoefficient, 1.27515923567, 1e-9);
+    EXPECT_NEAR(data.idealNoLoadSpeed, 172.527472527, 1e-9);
     EXPECT_EQ(data.nominalPower, 4000);
-    EXPECT_DOUBLE_EQ(data.nominalTorque, mn);
-    EXPECT_DOUBLE_EQ(data.staticCurrent, ic);
-    EXPECT_DOUBLE_EQ(data.allowedAcceleration, c * (2 * 22 - 15 / c) / 0.12);
-    EXPECT_DOUBLE_EQ(data.staticCurrentRatio, x);
-    EXPECT_DOUBLE_EQ(data.staticLoadLosses, x * x * 22 * 22 * 0.9 + 2 * x * 22 + 0.01 * 220 * 22 * x * x);
+    EXPECT_NEAR(data.nominalTorque, 25.4777070064, 1e-9);
+    EXPECT_NEAR(data.staticCurrent, 11.7632367632, 1e-9);
+    EXPECT_NEAR(data.allowedAcceleration, 342.558386412, 1e-9);
+    EXPECT_NEAR(data.staticCurrentRatio, 0.534692580147, 1e-9);
+    EXPECT_NEAR(data.staticLoadLosses, 161.900212674, 1e-9);
     EXPECT_EQ(windows.editorShown, 0);
 }
 
@@ -116,7 +115,8 @@ TEST(AcceptDcMotorData, IdleRunningHasNoStaticCurrentOrLosses)
     EXPECT_EQ(data.staticCurrent, 0);
     EXPECT_EQ(data.staticCurrentRatio, 0);
     EXPECT_EQ(data.staticLoadLosses, 0);
-    EXPECT_DOUBLE_EQ(data.allowedAcceleration, data.emfCoefficient * 2 * 22 / 0.12);
+    // c·2·22/0,12 with c as above.
+    EXPECT_NEAR(data.allowedAcceleration, 467.558386412, 1e-9);
 }
 
 // With no speed above 0 the editor is shown until a count there finds one; the speed found may
@@ -134,7 +134,8 @@ TEST(AcceptDcMotorData, ShowsTheEditorUntilTheDiagramHasASpeed)
     EXPECT_EQ(windows.editorShown, 2);
     const std::string message = "У вас максимальная угловая скорость Wmax=0. Измените параметры тахограммы";
     EXPECT_EQ(prompter.notices(), std::vector<std::string>({ message, message }));
-    EXPECT_DOUBLE_EQ(data.staticCurrent, 22 * 15 / (4000.0 / 157));
+    // Iн·Мс/Mн = 22·15·157/4000 A.
+    EXPECT_NEAR(data.staticCurrent, 12.9525, 1e-9);
 }
 
 TEST(AcceptDcMotorData, ALaterFailureKeepsTheDataCompleteAndWhatWasStored)

@@ -1,8 +1,11 @@
 // What the windows themselves do: the key filter of the numeric edits, the editor's chart and
-// grid, the main window's load and chart, picture saving, the error box and the about box.
+// grid, the main window's load and chart, picture saving, the error box (Guarded) and the about
+// box.
 
+#include "common/errors.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/mainwindow.h"
+#include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/motorwindow.h"
 #include "dcdrive/ui/numericedit.h"
 #include "dcdrive/ui/program.h"
@@ -21,6 +24,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <new>
+#include <stdexcept>
 
 using namespace uitest;
 
@@ -35,6 +40,8 @@ private slots:
     void chartPictureIsABitmap_data();
     void chartPictureIsABitmap();
     void conversionErrorInTheErrorBoxAndTheWindowStaysOpen();
+    void everyExceptionOfACommandEndsInTheErrorBox_data();
+    void everyExceptionOfACommandEndsInTheErrorBox();
     void smallPictureClosesTheAboutBox();
 };
 
@@ -225,6 +232,47 @@ void WindowsTest::conversionErrorInTheErrorBoxAndTheWindowStaysOpen()
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
     QCOMPARE(script.remaining(), std::size_t { 0 });
     QCOMPARE(program.Data().nominalCurrent, 0.0);
+    QVERIFY(program.Form1().isVisible());
+}
+
+void WindowsTest::everyExceptionOfACommandEndsInTheErrorBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("conversion error") << 0 << QStringLiteral("'x' is not a valid floating point value");
+    QTest::newRow("logic error of the program") << 1 << QStringLiteral("vector::at");
+    QTest::newRow("out of memory") << 2 << QString::fromLatin1(std::bad_alloc().what());
+    QTest::newRow("not a standard exception") << 3 << QStringLiteral("Неизвестная ошибка");
+}
+
+// No exception a command throws escapes into the event loop: each ends the command in the
+// error box, and the code after the command learns that it did not complete.
+void WindowsTest::everyExceptionOfACommandEndsInTheErrorBox()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    dcdrive::ui::DcProgram program;
+    program.Form1().show();
+    ModalScript script;
+    script.Then(ExpectErrorBox(message, script));
+    bool after = false;
+    const bool completed = dcdrive::ui::Guarded(&program.Form1(), [&] {
+        switch (kind) {
+        case 0:
+            throw drive::ConversionError("'x' is not a valid floating point value");
+        case 1:
+            throw std::out_of_range("vector::at");
+        case 2:
+            throw std::bad_alloc();
+        default:
+            throw 42;
+        }
+        after = true;
+    });
+    QVERIFY(!completed);
+    QVERIFY(!after);
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.remaining(), std::size_t { 0 });
     QVERIFY(program.Form1().isVisible());
 }
 
