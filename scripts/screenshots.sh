@@ -9,6 +9,8 @@
 #   calculations: main window at start, with both reports and with the chart, editor, motor
 #   window, both systems' input windows, coefficients, about box, a message, the Yes/No
 #   question and the open dialog.
+# The tours are compiled in only with the CMake option DRIVE_SCREENSHOT_TOURS (on in the dev
+# preset).
 #   scripts/screenshots.sh OUTDIR [acdrive|dcdrive]   (build folder: $BUILD_DIR, default build/dev)
 set -euo pipefail
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -28,9 +30,14 @@ case "$name" in
               tform1-memo-both tform1-chart tform3 question-box) ;;
   *) echo "usage: scripts/screenshots.sh OUTDIR [acdrive|dcdrive]" >&2; exit 2 ;;
 esac
-program=${BUILD_DIR:-build/dev}/$name/ui/$name
+build=${BUILD_DIR:-build/dev}
+program=$build/$name/ui/$name
 if [ ! -x "$program" ]; then
   echo "screenshots: $program is missing; build first (cmake --build --preset dev)" >&2
+  exit 1
+fi
+if ! grep -q '^DRIVE_SCREENSHOT_TOURS:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "screenshots: $build is built without the tours; configure it with -DDRIVE_SCREENSHOT_TOURS=ON" >&2
   exit 1
 fi
 mkdir -p "$out"
