@@ -8,13 +8,15 @@ namespace {
 
 using drive::Real;
 
-// The transient factor F is taken anew only when τ lies on either side of this value.
+// The transient factor F is taken anew only when τ lies on either side of this value; at τ = 5
+// exactly the method keeps the last F.
 constexpr double kRampTauLimit = 5;
 
 // The converter-motor results of a steady stretch.
 StretchOutcome SteadyStretch(const DcWorkingData& d, const DutyStretch& s)
 {
     StretchOutcome r;
+    // The method's steady loss: the constant losses P0 + Pв and the motor's own ΔPк scaled by ν².
     r.loss = ((Real(d.converterLosses) + d.fieldPower + Real(d.nominalConstantLosses) * s.nu2) * s.duration)
                  .value();
     r.time = s.duration;
@@ -45,10 +47,12 @@ std::optional<StretchOutcome> ChangingStretch(
 
     StretchOutcome r;
     r.loss = (j / 2 * f * drive::Sqr(s.speedChange) * s.nu2).value();
+    // A reversal between equal speeds counts the dynamic loss twice, braking and accelerating.
     if (s.startSpeed == s.endSpeed)
         r.loss = (2 * r.loss).value();
     if (mc != 0) {
         if (!ramp) {
+            // The method's transient with the current limit scaled by ν², plus 3·Tм to settle.
             const Real tp = (w0 * s.nu2 - k * mn * s.nu2 / beta) * j / (k * mn * s.nu2 - mc)
                 + 3 * Real(d.mechTimeConstant);
             d.transientTime = tp.value();
@@ -57,17 +61,20 @@ std::optional<StretchOutcome> ChangingStretch(
                 windows.ShowTachoEditor();
                 return std::nullopt;
             }
-            r.loss = (drive::Abs(tp) * 4 * mn * s.nu2 * in * d.circuitResistance / beta).value();
+            // Copper loss at the current limit over the transient: A = |Tп|·4·Mн·ν²·Iн·R/c.
+            r.loss = (drive::Abs(tp) * 4 * mn * s.nu2 * in * d.circuitResistance / d.emfCoefficient).value();
         } else {
             r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
-            r.crossLoss = (2 * j * w0 * s.nu2 * (w0 * s.nu2 - mc / beta) * f * s.k).value();
+            // Cross loss of dynamic and static current: Aх = 2·J·(Мс/β)·(W0·ν² − Мс/β)·F·k.
+            r.crossLoss = (2 * j * (mc / beta) * (w0 * s.nu2 - mc / beta) * f * s.k).value();
             r.loss = (r.loss + r.staticLoss + r.crossLoss).value();
         }
     }
+    // The method's estimate of a transient's current, K·Iн/√3.
     r.current = (k * in / drive::Sqrt(3)).value();
     if (ramp)
         r.time = TransientTime(d, s).value();
-    else if (s.startSpeed != s.endSpeed)
+    else if (s.startSpeed != s.endSpeed) // without ramp generator the method times no reversal
         r.time = drive::Abs(d.transientTime);
     return r;
 }
@@ -121,6 +128,7 @@ bool AcceptConverterInputs(const ConverterMotorForm& form, DcWorkingData& data, 
             "Введите другое значение Э.Д.С. ТП Еп, В . У вас получается Еп<Uн (Э.Д.С. ТП<Номинального "
             "напряжения) ");
     data.converterResistance = drive::ParseWhole(form.edit17);
+    // The method's circuit resistance 1,1·(Rя + Rп), the windings at working temperature.
     data.circuitResistance = (1.1 * (Real(data.armatureResistance) + data.converterResistance)).value();
     data.transformerNoLoadLoss = drive::ParseWhole(form.edit18);
     return !emfTooLow;
@@ -137,8 +145,11 @@ CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceD
     const Real x2 = drive::Sqr(data.staticCurrentRatio);
     const Real r = data.circuitResistance;
     const Real c = data.emfCoefficient;
+    const Real kf = data.currentFormFactor;
+    // P0: the converter's EMF reserve, the form-factor loss Ki·R·x²·Iн²·(Kф² − 1) in watts, the
+    // transformer at no load and the motor's static-load losses.
     data.converterLosses = ((Real(data.converterEmf) - un) * in * x2
-        + Real(data.variableLossFactor) * r * x2 * in * (Real(data.currentFormFactor) - 1)
+        + Real(data.variableLossFactor) * r * x2 * drive::Sqr(in) * (drive::Sqr(kf) - 1)
         + data.transformerNoLoadLoss + data.staticLoadLosses)
                                .value();
     data.mechTimeConstant = (Real(data.totalInertia) * r / drive::Sqr(c)).value();

@@ -38,6 +38,7 @@ DutyStretch MakeStretch(const DcWorkingData& d, int i)
     s.startSpeed = drive::Abs(d.tachoSpeed[start]).value();
     s.endSpeed = drive::Abs(d.tachoSpeed[end]).value();
     s.speedChange = drive::Abs(s.endSpeed - s.startSpeed).value();
+    // The method takes the speed itself as the change of a steady run and of a reversal.
     if (s.speedChange == 0)
         s.speedChange = s.startSpeed;
     s.tau = (s.duration / d.mechTimeConstant).value();
@@ -78,7 +79,11 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
         const DutyStretch s = MakeStretch(data, i);
         if (!system.CheckStretch(s))
             return DutyCycleEnd::Ended;
-        const Real demanded = s.speedChange / s.duration;
+        Real demanded = (s.speedChange / s.duration).value();
+        // A run at one speed demands no acceleration: ε = 0 when a = b (the division above
+        // still stops a stretch of zero duration).
+        if (s.a == s.b)
+            demanded = 0;
         if (demanded > data.allowedAcceleration)
             return prompter.AskYesNo(kAccelerationQuestion) ? DutyCycleEnd::AccelerationYes
                                                             : DutyCycleEnd::AccelerationNo;
@@ -94,6 +99,7 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
         }
         const double i2t = (drive::Sqr(r.current) * r.time).value();
         const double torque = (c * r.current).value();
+        // The method's stretch power is the torque times the speed change Δw, not the speed.
         const double power = (Real(torque) * s.speedChange).value();
         const double totalLoss = (Real(data.totalLoss) + r.loss).value();
         const double sumI2t = (Real(data.sumI2t) + i2t).value();
@@ -134,6 +140,8 @@ bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prom
     memo.AppendLine("Асум=" + FormatWhole(data.totalLoss) + " Дж");
     memo.AppendLine("Рэ.сум=" + FormatWhole(data.totalEnergy) + " Вт");
 
+    // The pause does not cool the motor in this heating model: only the working time, weighted
+    // by B, divides Σ I²t.
     const Real heating = drive::Sqrt(Real(data.sumI2t) / data.sumBetaT);
     data.heatingCurrent = heating.value();
     const Real workTime = data.cycleWorkTime;
@@ -148,6 +156,7 @@ bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prom
     const Real deviation = drive::Abs(actualDuty - ratedDuty);
     data.dutyDeviation = deviation.value();
     if (deviation > kMaxDutyDeviation) {
+        // The message rounds by adding 0,5 and then prints the sum in full, as the method does.
         const std::string text
             = "ЭД не проходит по ПВ,% ! ПВр=" + drive::FormatNumber((actualDuty + 0.5).value()) + "%"
             + "ПВд=" + drive::FormatNumber((ratedDuty + 0.5).value()) + "%";
@@ -169,29 +178,29 @@ bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prom
     return true;
 }
 
-Real MaxDynamicTorque(const DcWorkingData& data, const DutyStretch& stretch)
+Real MaxDynamicTorque(const DcWorkingData& data)
 {
-    return Real(data.overloadFactor) * data.nominalTorque * stretch.nu2;
+    // The torque at the current limit, Mmax = K·Mн, whatever the size of the speed change.
+    return Real(data.overloadFactor) * data.nominalTorque;
 }
 
 Real SpeedingUpTime(const DcWorkingData& data, const DutyStretch& stretch)
 {
-    return Real(data.totalInertia) * stretch.speedChange
-        / (MaxDynamicTorque(data, stretch) - data.staticLoadTorque);
+    return Real(data.totalInertia) * stretch.speedChange / (MaxDynamicTorque(data) - data.staticLoadTorque);
 }
 
 Real SlowingDownTime(const DcWorkingData& data, const DutyStretch& stretch)
 {
-    return Real(data.totalInertia) * stretch.speedChange
-        / (MaxDynamicTorque(data, stretch) + data.staticLoadTorque);
+    return Real(data.totalInertia) * stretch.speedChange / (MaxDynamicTorque(data) + data.staticLoadTorque);
 }
 
 Real EqualMagnitudesTime(const DcWorkingData& data, const DutyStretch& stretch)
 {
-    const Real mmax = MaxDynamicTorque(data, stretch);
+    const Real mmax = MaxDynamicTorque(data);
     const Real mc = data.staticLoadTorque;
+    // Braking to standstill and accelerating back at Mmax: 2·J·Δw·Mmax / ((K·Mн)² − Мс²).
     return 2 * Real(data.totalInertia) * stretch.speedChange * mmax
-        / (drive::Sqr(Real(data.overloadFactor) * data.nominalTorque) * stretch.nu2 - drive::Sqr(mc));
+        / (drive::Sqr(Real(data.overloadFactor) * data.nominalTorque) - drive::Sqr(mc));
 }
 
 Real TransientTime(const DcWorkingData& data, const DutyStretch& stretch)

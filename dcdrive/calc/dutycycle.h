@@ -72,12 +72,13 @@ inline constexpr const char* kAccelerationQuestion
 
 // Walks stretches 1 .. tachoPointCount - 1 of the accepted points after setting the
 // per-stretch arrays and cycle totals to 0; mechTimeConstant (and the system's constants) must
-// be set. Appends five lines per stretch, then the cycle's totals and checks (the duty factor
-// ends the walk with its message when it deviates by more than 10 %; a failed heating check
-// is shown and the walk goes on), the efficiency and, with `sourceData`, " Исходные данные "
-// and the common source-data lines. Never clears the memo. Arithmetic faults throw
-// drive::ArithmeticError; the lines appended before stay and the stretch that faulted keeps
-// zeros.
+// be set. A stretch that demands more acceleration than Edop (Δw / Δt, none for a run at one
+// speed) asks kAccelerationQuestion and ends the walk. Appends five lines per stretch, then the
+// cycle's totals and checks (the duty factor ends the walk with its message when it deviates
+// by more than 10 %; a failed heating check is shown and the walk goes on), the efficiency
+// and, with `sourceData`, " Исходные данные " and the common source-data lines. Never clears
+// the memo. Arithmetic faults throw drive::ArithmeticError; the lines appended before stay and
+// the stretch that faulted keeps zeros.
 DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sourceData,
     drive::Prompter& prompter, drive::LineSink& memo);
 
@@ -88,8 +89,8 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
 // the common source-data lines. True when every line was written.
 bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prompter, drive::LineSink& memo);
 
-// The greatest dynamic torque of a transient, Mmax = K * Mн * ν², N*m.
-drive::Real MaxDynamicTorque(const DcWorkingData& data, const DutyStretch& stretch);
+// The greatest torque of a transient, the current-limit torque Mmax = K * Mн, N*m.
+drive::Real MaxDynamicTorque(const DcWorkingData& data);
 
 // Duration of a transient speeding up (w1 < w2): J * Δw / (Mmax - Мс), s.
 drive::Real SpeedingUpTime(const DcWorkingData& data, const DutyStretch& stretch);
@@ -98,7 +99,8 @@ drive::Real SpeedingUpTime(const DcWorkingData& data, const DutyStretch& stretch
 drive::Real SlowingDownTime(const DcWorkingData& data, const DutyStretch& stretch);
 
 // Duration of a transient between equal magnitudes (w1 = w2):
-// 2 * J * Δw * Mmax / ((K * Mн)² * ν² - Мс²), s.
+// 2 * J * Δw * Mmax / ((K * Mн)² - Мс²), s: the braking time plus the acceleration time
+// through standstill.
 drive::Real EqualMagnitudesTime(const DcWorkingData& data, const DutyStretch& stretch);
 
 // The transient duration the stretch's speeds call for: speeding up, slowing down or equal

@@ -36,6 +36,7 @@ bool PrepareGeneratorMotor(const GeneratorMotorForm& form, DcWorkingData& data, 
         return false;
     }
     const Real c = data.emfCoefficient;
+    // The method's circuit resistance 1,1·(Rя + Rгс), the windings at working temperature.
     const Real r = 1.1 * (Real(data.armatureResistance) + data.generatorResistance);
     data.circuitResistance = r.value();
     data.fieldTimeConstant = (Real(data.generatorFieldInductance) / data.generatorFieldResistance).value();
@@ -56,22 +57,29 @@ StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretc
     const Real k = s.k;
 
     StretchOutcome r;
+    if (s.steady) {
+        // A steady run loses the static current's armature copper loss over its own duration:
+        // A = Мс²·Δt/β, all of it static.
+        if (mc != 0)
+            r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
+        r.loss = r.staticLoss;
+        r.current = data.staticCurrent;
+        r.time = s.duration;
+        return r;
+    }
     const Real m = (tv / data.mechTimeConstant).value();
+    // The method's dynamic loss with the generator field lagging (m = Tв/Tм): k²·J·W0²·ν²/(2(m+1)).
     r.loss = (drive::Sqr(k) * j * drive::Sqr(w0) * s.nu2 / (2 * (m + 1))).value();
     if (mc != 0) {
         const Real q = ((1 - drive::Exp(-s.duration / tv)) * m - (1 - drive::Exp(-s.tau))).value();
         r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
-        r.crossLoss = (2 * k * j * w0 * s.nu2 * (w0 * s.nu2 - mc / beta) * q / (m - 1)).value();
+        // Cross loss of dynamic and static current: Aх = 2·k·J·(Мс/β)·(W0·ν² − Мс/β)·q/(m − 1).
+        r.crossLoss = (2 * k * j * (mc / beta) * (w0 * s.nu2 - mc / beta) * q / (m - 1)).value();
         r.loss = (r.loss + r.staticLoss + r.crossLoss).value();
     }
-    const Real overloadCurrent = Real(data.overloadFactor) * data.nominalCurrent;
-    if (s.steady) {
-        r.current = (overloadCurrent / drive::Sqrt(3)).value();
-        r.time = EqualMagnitudesTime(data, s).value();
-    } else {
-        r.current = (overloadCurrent / 9).value();
-        r.time = TransientTime(data, s).value();
-    }
+    // The method's estimate of a transient's current, K·Iн/9.
+    r.current = (Real(data.overloadFactor) * data.nominalCurrent / 9).value();
+    r.time = TransientTime(data, s).value();
     return r;
 }
 

@@ -28,8 +28,9 @@ struct GeneratorMotorForm {
 CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorkingData& data,
     drive::Prompter& prompter, drive::LineSink& memo, DcWindows& windows);
 
-// The generator-motor results of a steady or changing stretch: the loss energy with its
-// static and cross parts, the current and the transient duration.
+// The generator-motor results of a stretch: a steady run loses the static current's copper
+// loss over its own duration; a changing stretch gets its loss with the static and cross parts,
+// the current K * Iн / 9 and the transient duration.
 StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretch& stretch);
 
 } // namespace dcdrive

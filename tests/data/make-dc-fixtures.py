@@ -37,9 +37,9 @@ def tah(points):
 
 
 write("dc-motor-4kw-220v.dpt", MOTOR_4KW)
-# The generator-motor's transients are short: a 10 s pause keeps the duty factor near 40 %.
+# The cycle with a short pause of 10 s.
 write("dc-forward-reverse-pause-10s.tah", tah(FORWARD_REVERSE + [(37.5, 0)]))
-# The converter-motor's steady stretches count in full: a 35 s pause keeps it near 40 %.
+# Both systems count the steady stretches in full: a 35 s pause keeps the duty factor near 40 %.
 write("dc-forward-reverse-pause-35s.tah", tah(FORWARD_REVERSE + [(62.5, 0)]))
 # A start and a run at 150 1/s, then braking to 50 1/s in 0,2 s, which demands 500 1/s^2, more
 # than the motor allows.

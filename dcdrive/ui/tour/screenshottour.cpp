@@ -62,10 +62,9 @@ ScreenshotTour::ScreenshotTour(DcProgram& program, const QString& folder)
 void ScreenshotTour::Run()
 {
     const QDir data(qEnvironmentVariable("DCDRIVE_TOUR_DATA"));
-    // The generator-motor's short transients want a short pause for the duty factor, the
-    // converter-motor's longer ones a longer pause.
-    const QString diagram = data.filePath(QStringLiteral("dc-forward-reverse-pause-10s.tah"));
-    const QString longPause = data.filePath(QStringLiteral("dc-forward-reverse-pause-35s.tah"));
+    // Both systems count their steady runs in full: the 35 s pause keeps the duty factor near
+    // 40 % for either.
+    const QString diagram = data.filePath(QStringLiteral("dc-forward-reverse-pause-35s.tah"));
     const QString motor = data.filePath(QStringLiteral("dc-motor-4kw-220v.dpt"));
     TForm1& main = program_.Form1();
     pictures_.Save(&main, QStringLiteral("tform1-start"));
@@ -113,14 +112,6 @@ void ScreenshotTour::Run()
     });
     main.GeneratorMotorClick();
     pictures_.Save(&main, QStringLiteral("tform1-memo"));
-
-    // The longer pause into the editor and accepted there.
-    script.Then([](QWidget* editor) {
-        Click(editor, "SpeedButton2");
-        Click(editor, "SpeedButton6");
-    });
-    script.Then(openFile(longPause, QString()));
-    main.ShowTachoEditorClick();
 
     script.Then([this](QWidget* window) {
         Type(window, "Edit16", QStringLiteral("230"));

@@ -59,7 +59,9 @@ TEST(AcceptConverterInputs, ChecksTheEmfAndTakesWholeNumbers)
 struct RampCase {
     const char* name;
     double tau;
-    double expected;
+    double factor; // F
+    double loss; // A = (J / 2) * F * Δw² * ν² = 0,06 * F * 10000 * 0,25, J
+    double reversalLoss; // 2 * A, J
 };
 
 void PrintTo(const RampCase& row, std::ostream* out)
@@ -86,22 +88,124 @@ TEST_P(RampFactorTest, TakesTheFactorFromTau)
     const std::optional<dcdrive::StretchOutcome> r
         = dcdrive::ConverterMotorStretch(data, s, prompter, windows);
     ASSERT_TRUE(r.has_value());
-    EXPECT_DOUBLE_EQ(data.rampFactor, GetParam().expected);
-    EXPECT_DOUBLE_EQ(r->loss.value(), 0.06 * GetParam().expected * 10000 * 0.25);
+    EXPECT_PRINTED(data.rampFactor, GetParam().factor, 9);
+    EXPECT_PRINTED(r->loss.value(), GetParam().loss, 6);
     EXPECT_EQ(r->time.value(), 0);
 
     s.startSpeed = 100;
     s.k = -2;
     const std::optional<dcdrive::StretchOutcome> reversal
         = dcdrive::ConverterMotorStretch(data, s, prompter, windows);
-    EXPECT_DOUBLE_EQ(reversal->loss.value(), 2 * r->loss.value());
+    EXPECT_PRINTED(reversal->loss.value(), GetParam().reversalLoss, 6);
 }
 
+// F = (2 / 36) * 5 for τ = 6 and (e^-2 + 1) * (2 / 4) for τ = 2.
 INSTANTIATE_TEST_SUITE_P(Tau, RampFactorTest,
-    testing::Values(RampCase { "tau_6", 6, (2.0 / 36) * 5 },
-        RampCase { "tau_2", 2, (std::exp(-2.0) + 1) * (2.0 / 4) },
-        RampCase { "tau_exactly_5_keeps_the_last_value", 5, 0.123 }),
+    testing::Values(RampCase { "tau_6", 6, 0.277777778, 41.666667, 83.333333 },
+        RampCase { "tau_2", 2, 0.567667642, 85.150146, 170.300292 },
+        RampCase { "tau_exactly_5_keeps_the_last_value", 5, 0.123, 18.45, 36.9 }),
     drivetest::CaseName());
+
+struct TransientCase {
+    const char* name;
+    bool ramp;
+    double a, b; // signed speeds at the start and the end, 1/s
+    int k;
+    double speedChange, nu2, duration, tau;
+    double loss, staticLoss, crossLoss, time; // by hand
+};
+
+void PrintTo(const TransientCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ConverterTransientTest : public testing::TestWithParam<TransientCase> { };
+
+// c = 2, R = 2, β = c² / R = 2, J = 0,1, Tм = J * R / c² = 0,05, W0 = 100, K * Mн = 2 * 10,
+// Iн = 5 (so Mн = c * Iн), Мс = 10; the current is K * Iн / √3 = 5,773503 A.
+TEST_P(ConverterTransientTest, LossAndDurationByHand)
+{
+    const TransientCase& row = GetParam();
+    DcWorkingData data;
+    data.emfCoefficient = 2;
+    data.circuitResistance = 2;
+    data.motorStiffness = 2;
+    data.totalInertia = 0.1;
+    data.mechTimeConstant = 0.05;
+    data.idealNoLoadSpeed = 100;
+    data.overloadFactor = 2;
+    data.nominalTorque = 10;
+    data.nominalCurrent = 5;
+    data.staticLoadTorque = 10;
+    data.rampGenerator = row.ramp ? 1 : 0;
+    dcdrive::DutyStretch s;
+    s.a = row.a;
+    s.b = row.b;
+    s.startSpeed = std::abs(row.a);
+    s.endSpeed = std::abs(row.b);
+    s.k = row.k;
+    s.speedChange = row.speedChange;
+    s.nu2 = row.nu2;
+    s.duration = row.duration;
+    s.tau = row.tau;
+    drive::ScriptedPrompter prompter;
+    dctest::RecordingWindows windows;
+    const std::optional<dcdrive::StretchOutcome> r
+        = dcdrive::ConverterMotorStretch(data, s, prompter, windows);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_PRINTED(r->loss.value(), row.loss, 6);
+    EXPECT_PRINTED(r->staticLoss.value(), row.staticLoss, 6);
+    EXPECT_PRINTED(r->crossLoss.value(), row.crossLoss, 6);
+    EXPECT_PRINTED(r->current.value(), 5.773503, 6);
+    EXPECT_PRINTED(r->time.value(), row.time, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, ConverterTransientTest,
+    testing::Values(
+        // Tп = (100 - 20 / 2) * 0,1 / (20 - 10) + 3 * 0,05 = 1,05 s; A = 1,05 * 4 * 10 * 5 * 2 / 2
+        // = 210 J, the copper loss (2 * Iн)² * R * Tп at the current limit.
+        TransientCase { "without_ramp_loses_the_copper_loss_at_the_current_limit", false, 0, 90, 1, 90, 1, 2,
+            40, 210, 0, 0, 1.05 },
+        // τ = 10: F = (2 / 100) * 9 = 0,18; A = 0,05 * 0,18 * 2500 * 0,25 (doubled for a
+        // reversal) + Мс² * 0,5 / 2 + Aх with Aх = 2 * 0,1 * 5 * (25 - 5) * 0,18 * k = 3,6 * k;
+        // durations 0,1 * 50 / (20 ∓ 10) and 2 * 0,1 * 50 * 20 / (400 - 100).
+        TransientCase { "ramp_speeding_up", true, 0, 50, 1, 50, 0.25, 0.5, 10, 34.225, 25, 3.6, 0.5 },
+        TransientCase { "ramp_slowing_down", true, 50, 0, -1, 50, 0.25, 0.5, 10, 27.025, 25, -3.6, 0.166667 },
+        TransientCase { "ramp_reversal_is_braking_plus_accelerating", true, 50, -50, -2, 50, 0.25, 0.5, 10,
+            29.05, 25, -7.2, 0.666667 }),
+    drivetest::CaseName());
+
+// One steady run of 10 s at 100 1/s = Wн with Uн = 200 V, Iн = 10 A, x = 0,5, R = 2 Ohm,
+// Eп = 210 V, Ki = 1, Kф = 2 and no other loss: P0 = 10 * 10 * 0,25 + 1 * 2 * 0,25 * 10² * (2² - 1)
+// = 25 + 150 = 175 W, so A = 1750 J; P = c * Ic * Δw = 2 * 5 * 100 = 1000 W.
+TEST(CalculateConverterMotor, FormFactorLossIsInWatts)
+{
+    DcWorkingData data;
+    data.tachoPointCount = 2;
+    data.tachoTime[1] = 10;
+    data.tachoSpeed[0] = data.tachoSpeed[1] = 100;
+    data.nominalVoltage = 200;
+    data.nominalCurrent = 10;
+    data.nominalSpeed = 100;
+    data.nominalPower = 2000;
+    data.staticCurrent = 5;
+    data.staticCurrentRatio = 0.5;
+    data.emfCoefficient = 2;
+    data.totalInertia = 0.1;
+    data.heatTransferFactor = 1;
+    data.ratedDutyFactor = 100;
+    data.converterEmf = 210;
+    data.circuitResistance = 2;
+    drive::ScriptedPrompter prompter;
+    drive::LineBuffer memo;
+    dctest::RecordingWindows windows;
+    EXPECT_EQ(dcdrive::CalculateConverterMotor({ "1", "2" }, false, data, prompter, memo, windows),
+        CalculationEnd::Completed);
+    EXPECT_PRINTED(data.converterLosses, 175, 9);
+    EXPECT_PRINTED(data.stretchLoss[0], 1750, 9);
+    EXPECT_EQ(memo.lines().back(), "К.П.Д.=82 %");
+}
 
 TEST(CalculateConverterMotor, AZeroDurationEndsWithItsMessage)
 {
@@ -164,6 +268,10 @@ TEST(CalculateConverterMotor, IdleRunningWithoutRampGivesChangingStretchesNoTime
     EXPECT_EQ(memo.lines().size(), 2 + 9 * 5u);
 }
 
+// The example cycle without ramp generator. By hand: P0 = 10 * 22 * 0,2859 + 1,1 * 2,09 * 0,2859
+// * 484 * (1,57² - 1) + 40 + 161,90 = 730,81 W; the run at 150 1/s loses (730,81 + 176 + 404,4
+// * 0,9128) * 10 = 12759,6 J; the start's Tп = 0,83476 s loses 0,83476 * 4 * 25,4777 * 0,9128
+// * 22 * 2,09 / 1,27516 = 2800,1 J.
 TEST(CalculateConverterMotor, RealisticCycleLineByLine)
 {
     DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
@@ -176,42 +284,42 @@ TEST(CalculateConverterMotor, RealisticCycleLineByLine)
     const std::vector<std::string> expected = {
         "     Cистема ТП-Д  Мс = 15",
         "       Расчетные данные", //
-        "Ап1=4589 Дж",
+        "Ап1=2800 Дж",
         "Рэ1=4859 Вт",
         "Iэ1=25 А",
         "Ту1=0 c",
         "Wт1=0 рад/с", //
-        "Ап2=8181 Дж",
+        "Ап2=12759 Дж",
         "Рэ2=2250 Вт",
         "Iэ2=11 А",
         "Ту2=10 c",
         "Wт2=150 рад/с", //
-        "Ап3=3375 Дж",
+        "Ап3=2059 Дж",
         "Рэ3=3239 Вт",
         "Iэ3=25 А",
         "Ту3=1 c",
         "Wт3=150 рад/с", //
-        "Ап4=2450 Дж",
+        "Ап4=4739 Дж",
         "Рэ4=750 Вт",
         "Iэ4=11 А",
         "Ту4=5 c",
         "Wт4=50 рад/с", //
-        "Ап5=201 Дж",
+        "Ап5=123 Дж",
         "Рэ5=1619 Вт",
         "Iэ5=25 А",
         "Ту5=0 c",
         "Wт5=50 рад/с", //
-        "Ап6=3375 Дж",
+        "Ап6=2059 Дж",
         "Рэ6=3239 Вт",
         "Iэ6=25 А",
         "Ту6=1 c",
         "Wт6=0 рад/с", //
-        "Ап7=3065 Дж",
+        "Ап7=5354 Дж",
         "Рэ7=1500 Вт",
         "Iэ7=11 А",
         "Ту7=5 c",
         "Wт7=-100 рад/с", //
-        "Ап8=3375 Дж",
+        "Ап8=2059 Дж",
         "Рэ8=3239 Вт",
         "Iэ8=25 А",
         "Ту8=1 c",
@@ -221,10 +329,10 @@ TEST(CalculateConverterMotor, RealisticCycleLineByLine)
         "Iэ9=0 А",
         "Ту9=0 c",
         "Wт9=0 рад/с", //
-        "Асум=28614 Дж",
+        "Асум=31954 Дж",
         "Рэ.сум=51764 Вт",
         "Эквивалентный ток Iэ=16 A",
-        "К.П.Д.=44 %",
+        "К.П.Д.=38 %",
         " Исходные данные ",
         "Uн=220 B  Iн=22 A",
         "Wн=157 1/c",
@@ -243,8 +351,24 @@ TEST(CalculateConverterMotor, RealisticCycleLineByLine)
     };
     EXPECT_EQ(memo.lines(), expected);
     EXPECT_TRUE(prompter.notices().empty());
-    EXPECT_NEAR(data.efficiency, 0.447221749775, 1e-12);
-    EXPECT_NEAR(data.equivalentCurrent, 16.0231675905, 1e-10);
+    EXPECT_PRINTED(data.converterLosses, 730.81, 2);
+    EXPECT_PRINTED(data.efficiency, 0.3827, 4);
+    EXPECT_PRINTED(data.equivalentCurrent, 16.023, 3);
+}
+
+// The example cycle, with and without ramp generator: no stretch takes a negative time.
+TEST(CalculateConverterMotor, DurationsOfTheExampleCycleAreNonNegative)
+{
+    for (const bool ramp : { false, true }) {
+        DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
+        drive::ScriptedPrompter prompter;
+        drive::LineBuffer memo;
+        dctest::RecordingWindows windows;
+        EXPECT_EQ(
+            Calculate(data, Inputs("230", "1", ramp), prompter, memo, windows), CalculationEnd::Completed);
+        for (int at = 0; at < data.tachoPointCount - 1; ++at)
+            EXPECT_GE(data.stretchTime[static_cast<std::size_t>(at)], 0) << ramp << " stretch " << at + 1;
+    }
 }
 
 } // namespace

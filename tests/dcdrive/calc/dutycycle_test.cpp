@@ -4,6 +4,7 @@
 #include "tests/support/testsupport.h"
 
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -94,9 +95,10 @@ struct AccelerationCase {
     const char* name;
     std::vector<std::pair<double, double>> points;
     double allowed;
-    const char* answer;
+    std::deque<std::string> answers;
     DutyCycleEnd end;
-    std::size_t linesBefore; // lines of the stretches that passed
+    std::size_t questions;
+    std::size_t lines; // lines of the stretches that passed, and of the cycle's end
 };
 
 void PrintTo(const AccelerationCase& row, std::ostream* out)
@@ -106,40 +108,53 @@ void PrintTo(const AccelerationCase& row, std::ostream* out)
 
 class AccelerationCheckTest : public testing::TestWithParam<AccelerationCase> { };
 
-TEST_P(AccelerationCheckTest, AsksAndStopsTheWalk)
+// ε = Δw / Δt, or 0 for a run at one speed; above Edop the question stops the walk.
+TEST_P(AccelerationCheckTest, AsksWhenAStretchDemandsMoreThanAllowed)
 {
     DcWorkingData d = DataWithPoints(GetParam().points);
     d.allowedAcceleration = GetParam().allowed;
     FixedSystem system;
-    drive::ScriptedPrompter prompter({ GetParam().answer });
+    drive::ScriptedPrompter prompter(GetParam().answers);
     drive::LineBuffer memo;
     EXPECT_EQ(dcdrive::RunDutyCycle(d, system, false, prompter, memo), GetParam().end);
-    ASSERT_EQ(prompter.questions().size(), 1u);
-    EXPECT_EQ(prompter.questions()[0].text, dcdrive::kAccelerationQuestion);
-    EXPECT_EQ(memo.lines().size(), GetParam().linesBefore);
+    ASSERT_EQ(prompter.questions().size(), GetParam().questions);
+    for (const auto& question : prompter.questions())
+        EXPECT_EQ(question.text, dcdrive::kAccelerationQuestion);
+    EXPECT_EQ(memo.lines().size(), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stretches, AccelerationCheckTest,
-    testing::Values(AccelerationCase { "steady_100_for_2_s_demands_50", { { 0, 0 }, { 5, 100 }, { 7, 100 } },
-                        40, "y", DutyCycleEnd::AccelerationYes, 5 },
-        AccelerationCase {
-            "standstill_is_checked_too", { { 0, 0 }, { 2, 0 } }, -1, "n", DutyCycleEnd::AccelerationNo, 0 }),
+    testing::Values(
+        // Start and stop demand 20 1/s²; the run at 100 1/s between them demands none.
+        AccelerationCase { "steady_run_demands_no_acceleration",
+            { { 0, 0 }, { 5, 100 }, { 7, 100 }, { 12, 0 }, { 15.7, 0 } }, 40, {}, DutyCycleEnd::Completed, 0,
+            4 * 5 + 4 },
+        AccelerationCase { "start_to_100_in_2_s_demands_50", { { 0, 0 }, { 2, 100 } }, 40, { "y" },
+            DutyCycleEnd::AccelerationYes, 1, 0 },
+        AccelerationCase { "reversal_from_100_in_2_s_demands_50", { { 0, 0 }, { 5, 100 }, { 7, -100 } }, 40,
+            { "n" }, DutyCycleEnd::AccelerationNo, 1, 5 },
+        AccelerationCase { "standstill_is_checked_too", { { 0, 0 }, { 2, 0 } }, -1, { "n" },
+            DutyCycleEnd::AccelerationNo, 1, 0 }),
     drivetest::CaseName());
 
+// Δw / Δt is evaluated before a run at one speed is given ε = 0, so a zero duration stops the
+// walk whether the speed changes or not.
 TEST(RunDutyCycle, AZeroDurationStopsWithTheDivisionErrorAndKeepsEarlierLines)
 {
-    DcWorkingData d = DataWithPoints({ { 0, 0 }, { 5, 100 }, { 5, 50 }, { 9, 0 } });
-    FixedSystem system;
-    drive::ScriptedPrompter prompter;
-    drive::LineBuffer memo;
-    try {
-        dcdrive::RunDutyCycle(d, system, false, prompter, memo);
-        FAIL() << "no arithmetic error";
-    } catch (const drive::ArithmeticError& e) {
-        EXPECT_EQ(e.kind(), drive::ArithmeticError::Kind::DivisionByZero);
+    for (const double speed : { 50.0, 100.0 }) {
+        DcWorkingData d = DataWithPoints({ { 0, 0 }, { 5, 100 }, { 5, speed }, { 9, 0 } });
+        FixedSystem system;
+        drive::ScriptedPrompter prompter;
+        drive::LineBuffer memo;
+        try {
+            dcdrive::RunDutyCycle(d, system, false, prompter, memo);
+            ADD_FAILURE() << "no arithmetic error at " << speed;
+        } catch (const drive::ArithmeticError& e) {
+            EXPECT_EQ(e.kind(), drive::ArithmeticError::Kind::DivisionByZero) << speed;
+        }
+        EXPECT_EQ(memo.lines().size(), 5u) << speed;
+        EXPECT_EQ(d.stretchPower[1], 0) << speed;
     }
-    EXPECT_EQ(memo.lines().size(), 5u);
-    EXPECT_EQ(d.stretchPower[1], 0);
 }
 
 // τ = Δt / Tм comes before the acceleration check: a zero Tм stops the walk there.
@@ -164,6 +179,44 @@ TEST(RunDutyCycle, ASinglePointDividesByTheZeroEnergy)
     EXPECT_THROW(dcdrive::RunDutyCycle(d, system, false, prompter, memo), drive::ArithmeticError);
     EXPECT_TRUE(memo.lines().empty());
 }
+
+struct DurationCase {
+    const char* name;
+    double startSpeed, endSpeed;
+    double time; // s, by hand
+};
+
+void PrintTo(const DurationCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TransientTimeTest : public testing::TestWithParam<DurationCase> { };
+
+// J = 0,1, Mmax = K * Mн = 2 * 10 whatever ν² (here 0,25), Мс = 10, Δw = 100: speeding up
+// 0,1 * 100 / (20 - 10), slowing down 10 / (20 + 10), and between equal magnitudes
+// 2 * 0,1 * 100 * 20 / (20² - 10²), the sum of the two.
+TEST_P(TransientTimeTest, UsesTheCurrentLimitTorque)
+{
+    DcWorkingData d;
+    d.totalInertia = 0.1;
+    d.overloadFactor = 2;
+    d.nominalTorque = 10;
+    d.staticLoadTorque = 10;
+    DutyStretch s;
+    s.startSpeed = GetParam().startSpeed;
+    s.endSpeed = GetParam().endSpeed;
+    s.speedChange = 100;
+    s.nu2 = 0.25;
+    EXPECT_EQ(dcdrive::MaxDynamicTorque(d).value(), 20);
+    EXPECT_PRINTED(dcdrive::TransientTime(d, s).value(), GetParam().time, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transients, TransientTimeTest,
+    testing::Values(DurationCase { "speeding_up", 0, 100, 1 },
+        DurationCase { "slowing_down", 100, 0, 0.333333 },
+        DurationCase { "equal_magnitudes_is_braking_plus_accelerating", 100, 100, 1.333333 }),
+    drivetest::CaseName());
 
 struct FinishCase {
     const char* name;

@@ -1,6 +1,7 @@
 #include "common/scriptedprompter.h"
 #include "dcdrive/calc/generatormotor.h"
 #include "tests/dcdrive/dcsetup.h"
+#include "tests/support/testsupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ TEST(CalculateGeneratorMotor, RefusesAnInputOfZero)
 
 // Idle running, a start from standstill to Wн: A = J * W0² / (2 * (m + 1)), I = K * Iн / 9,
 // t = J * Wн / (K * Mн). The cycle has no pause, so its duty factor then ends the calculation.
+// By hand: c = 200,2 / 157 = 1,275159, W0 = 172,5275 1/s, R = 2,09 Ohm, Tм = 0,154241 s,
+// m = 0,2 / Tм = 1,296675; A = 0,12 * 29765,73 / 4,593351 = 777,6213 J, I = 44 / 9 = 4,888889 A,
+// t = 18,84 / 50,95541 = 0,369735 s.
 TEST(CalculateGeneratorMotor, StartFromStandstillWithoutStaticTorqueInClosedForm)
 {
     dcdrive::DcMotorEdits motor = dctest::Motor4kw();
@@ -47,40 +51,81 @@ TEST(CalculateGeneratorMotor, StartFromStandstillWithoutStaticTorqueInClosedForm
     EXPECT_EQ(
         dcdrive::CalculateGeneratorMotor(Inputs(), data, prompter, memo, windows), CalculationEnd::Ended);
 
-    const double c = (220 - 22 * 0.9) / 157.0;
-    const double w0 = 220 / c;
-    const double r = 1.1 * (0.9 + 1);
-    const double m = (20 / 100.0) / (0.12 * r / (c * c));
-    const double mn = 4000 / 157.0;
-    EXPECT_DOUBLE_EQ(data.stretchLoss[0], 0.12 * w0 * w0 / (2 * (m + 1)));
+    EXPECT_PRINTED(data.stretchLoss[0], 777.6213, 4);
     EXPECT_EQ(data.stretchStaticLoss[0], 0);
     EXPECT_EQ(data.stretchCrossLoss[0], 0);
-    EXPECT_DOUBLE_EQ(data.stretchCurrent[0], 2 * 22 / 9.0);
-    EXPECT_DOUBLE_EQ(data.stretchTime[0], 0.12 * 157 / (2 * mn));
+    EXPECT_PRINTED(data.stretchCurrent[0], 4.888889, 6);
+    EXPECT_PRINTED(data.stretchTime[0], 0.369735, 6);
     EXPECT_EQ(memo.lines().back(), "ЭД не проходит по ПВ,% ! ПВр=100,5%ПВд=40,5%");
 }
 
-// A steady stretch at w: k² = 4 in A, ν² = (w / Wн)², I = K * Iн / √3.
-TEST(GeneratorMotorStretch, SteadyStretchWithoutStaticTorque)
+struct StretchCase {
+    const char* name;
+    double a, b; // signed speeds at the start and the end, 1/s
+    int k;
+    double mc; // Мс, N*m
+    double loss, staticLoss, crossLoss, current, time; // by hand
+};
+
+void PrintTo(const StretchCase& row, std::ostream* out)
 {
+    *out << row.name;
+}
+
+class GeneratorMotorStretchTest : public testing::TestWithParam<StretchCase> { };
+
+// J = 0,12, W0 = 100, Tв = 0,2, Tм = 0,1 (m = 2), β = 2, K * Mн = 2 * 10, Iн = 18, Ic = 7,
+// ν² = 0,25 and Δt = 20 s, long enough for q = (1 - e^-100) * 2 - (1 - e^-200) = 1. Changing
+// stretches: A = k² * 50 + Мс² * 10 + Aх with Aх = 2 * k * 0,12 * (Мс/2) * (25 - Мс/2),
+// I = 36 / 9 and the durations 0,12 * 50 / (20 ∓ Мс) or 2 * 0,12 * 50 * 20 / (400 - Мс²).
+TEST_P(GeneratorMotorStretchTest, LossCurrentAndDurationByHand)
+{
+    const StretchCase& row = GetParam();
     DcWorkingData data;
     data.totalInertia = 0.12;
-    data.idealNoLoadSpeed = 170;
+    data.idealNoLoadSpeed = 100;
     data.fieldTimeConstant = 0.2;
     data.mechTimeConstant = 0.1;
+    data.motorStiffness = 2;
     data.overloadFactor = 2;
-    data.nominalCurrent = 22;
-    data.nominalTorque = 25;
+    data.nominalTorque = 10;
+    data.nominalCurrent = 18;
+    data.staticCurrent = 7;
+    data.staticLoadTorque = row.mc;
     dcdrive::DutyStretch s;
-    s.startSpeed = s.endSpeed = s.speedChange = 100;
+    s.a = row.a;
+    s.b = row.b;
+    s.startSpeed = std::abs(row.a);
+    s.endSpeed = std::abs(row.b);
+    s.speedChange = 50;
+    s.duration = 20;
+    s.tau = 200;
     s.nu2 = 0.25;
-    s.k = -2;
-    s.steady = true;
+    s.k = row.k;
+    s.steady = row.a == row.b && row.a != 0;
     const dcdrive::StretchOutcome r = dcdrive::GeneratorMotorStretch(data, s);
-    EXPECT_DOUBLE_EQ(r.loss.value(), 4 * 0.12 * 170 * 170 * 0.25 / (2 * 3));
-    EXPECT_DOUBLE_EQ(r.current.value(), 2 * 22 / std::sqrt(3));
-    EXPECT_DOUBLE_EQ(r.time.value(), 2 * 0.12 * 100 * (2 * 25 * 0.25) / (50 * 50 * 0.25));
+    EXPECT_PRINTED(r.loss.value(), row.loss, 6);
+    EXPECT_PRINTED(r.staticLoss.value(), row.staticLoss, 6);
+    EXPECT_PRINTED(r.crossLoss.value(), row.crossLoss, 6);
+    EXPECT_PRINTED(r.current.value(), row.current, 6);
+    EXPECT_PRINTED(r.time.value(), row.time, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByHand, GeneratorMotorStretchTest,
+    testing::Values(
+        // A steady run: the static current's copper loss Мс² * Δt / β = 100 * 20 / 2 over the
+        // stretch's own duration, at the static current.
+        StretchCase { "steady_run_loses_the_static_copper_loss_over_its_duration", 50, 50, -2, 10, 1000, 1000,
+            0, 7, 20 },
+        StretchCase { "steady_run_without_static_torque_loses_nothing", 50, 50, -2, 0, 0, 0, 0, 7, 20 },
+        StretchCase { "speeding_up", 0, 50, 1, 10, 1074, 1000, 24, 4, 0.6 },
+        StretchCase { "slowing_down", 50, 0, -1, 10, 1026, 1000, -24, 4, 0.2 },
+        StretchCase { "reversal_is_braking_plus_accelerating", 50, -50, -2, 10, 1152, 1000, -48, 4, 0.8 },
+        StretchCase { "start_without_static_torque", 0, 50, 1, 0, 50, 0, 0, 4, 0.3 },
+        // Aх = 2 * 0,12 * 0,005 * 24,995 = 0,029994: it vanishes with the static torque.
+        StretchCase { "cross_loss_vanishes_with_the_static_torque", 0, 50, 1, 0.01, 50.030994, 0.001,
+            0.029994, 4, 0.300150 }),
+    drivetest::CaseName());
 
 // Yes shows the editor and starts again from the first stretch; No clears the whole memo.
 TEST(CalculateGeneratorMotor, FailedAccelerationRestartsOnYesAndClearsTheMemoOnNo)
@@ -111,7 +156,7 @@ TEST(CalculateGeneratorMotor, RestartAfterTheEditorRepeatsTheLinesAlreadyPrinted
     windows.onEditor = [&] {
         drive::ScriptedPrompter editorPrompter;
         ASSERT_TRUE(dcdrive::AcceptTachogram(
-            dctest::GridWithPoints({ { "1,5", "150" }, { "3", "50" }, { "4", "0" }, { "6", "0" } }), data,
+            dctest::GridWithPoints({ { "1,5", "150" }, { "3", "50" }, { "4", "0" }, { "5,2", "0" } }), data,
             editorPrompter));
     };
     EXPECT_EQ(
@@ -123,9 +168,13 @@ TEST(CalculateGeneratorMotor, RestartAfterTheEditorRepeatsTheLinesAlreadyPrinted
     EXPECT_EQ(data.tachoPointCount, 5);
 }
 
+// The example cycle. By hand: Tм = 0,154241 s, β = c² / R = 0,778005; the steady runs lose
+// Мс² * Δt / β = 225 * 10 / 0,778005 = 2892,01 J (stretch 2) and 1446,01 J (4 and 7) at
+// Ic = Мс / c = 11,76 A and Р = Мс * Δw (2250, 750 and 1500 W); the start to 150 1/s takes
+// 0,12 * 150 / (2 * 25,4777 - 15) = 0,5006 s. ПВр = 21,289 / (21,289 + 35) = 37,82 %.
 TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
 {
-    DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("37,5"), dctest::Motor4kw());
+    DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
     dcdrive::GeneratorMotorForm form = Inputs();
     form.sourceData = true;
     drive::ScriptedPrompter prompter;
@@ -134,42 +183,42 @@ TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
     EXPECT_EQ(
         dcdrive::CalculateGeneratorMotor(form, data, prompter, memo, windows), CalculationEnd::Completed);
     const std::vector<std::string> expected = {
-        "Ап1=6355 Дж",
+        "Ап1=1781 Дж",
         "Рэ1=935 Вт",
         "Iэ1=4 А",
         "Ту1=0 c",
         "Wт1=0 рад/с", //
-        "Ап2=-4716 Дж",
-        "Рэ2=4859 Вт",
-        "Iэ2=25 А",
-        "Ту2=0 c",
+        "Ап2=2892 Дж",
+        "Рэ2=2250 Вт",
+        "Iэ2=11 А",
+        "Ту2=10 c",
         "Wт2=150 рад/с", //
-        "Ап3=42 Дж",
+        "Ап3=659 Дж",
         "Рэ3=623 Вт",
         "Iэ3=4 А",
         "Ту3=0 c",
         "Wт3=150 рад/с", //
-        "Ап4=1776 Дж",
-        "Рэ4=1619 Вт",
-        "Iэ4=25 А",
-        "Ту4=1 c",
+        "Ап4=1446 Дж",
+        "Рэ4=750 Вт",
+        "Iэ4=11 А",
+        "Ту4=5 c",
         "Wт4=50 рад/с", //
-        "Ап5=375 Дж",
+        "Ап5=376 Дж",
         "Рэ5=311 Вт",
         "Iэ5=4 А",
         "Ту5=0 c",
         "Wт5=50 рад/с", //
-        "Ап6=1599 Дж",
+        "Ап6=983 Дж",
         "Рэ6=623 Вт",
         "Iэ6=4 А",
-        "Ту6=2 c",
+        "Ту6=0 c",
         "Wт6=0 рад/с", //
-        "Ап7=1004 Дж",
-        "Рэ7=3239 Вт",
-        "Iэ7=25 А",
-        "Ту7=0 c",
+        "Ап7=1446 Дж",
+        "Рэ7=1500 Вт",
+        "Iэ7=11 А",
+        "Ту7=5 c",
         "Wт7=-100 рад/с", //
-        "Ап8=-100 Дж",
+        "Ап8=515 Дж",
         "Рэ8=623 Вт",
         "Iэ8=4 А",
         "Ту8=0 c",
@@ -179,10 +228,10 @@ TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
         "Iэ9=0 А",
         "Ту9=0 c",
         "Wт9=0 рад/с", //
-        "Асум=6336 Дж",
-        "Рэ.сум=10717 Вт",
-        "Эквивалентный ток Iэ=17 A",
-        "К.П.Д.=40 %",
+        "Асум=10099 Дж",
+        "Рэ.сум=34681 Вт",
+        "Эквивалентный ток Iэ=11 A",
+        "К.П.Д.=70 %",
         " Исходные данные ",
         "Uн=220 B  Iн=22 A",
         "Wн=157 1/c",
@@ -198,8 +247,33 @@ TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
     };
     EXPECT_EQ(memo.lines(), expected);
     EXPECT_TRUE(prompter.notices().empty());
-    EXPECT_NEAR(data.efficiency, 0.408818559213, 1e-12);
-    EXPECT_NEAR(data.actualDutyFactor, 39.9542479133, 1e-10);
+    EXPECT_PRINTED(data.stretchTime[0], 0.5006, 4);
+    EXPECT_PRINTED(data.efficiency, 0.7088, 4);
+    EXPECT_PRINTED(data.actualDutyFactor, 37.82, 2);
+}
+
+// On the example cycle, from idle running up to the rated torque (25,48 N*m): the cycle loses
+// energy, its efficiency stays below 1, and no stretch gains energy or takes a negative time.
+TEST(CalculateGeneratorMotor, EveryStaticTorqueGivesPositiveLossesAndNoNegativeDuration)
+{
+    for (const char* mc : { "0,0", "0,01", "1", "5", "10", "15", "20", "25", "25,47" }) {
+        dcdrive::DcMotorEdits motor = dctest::Motor4kw();
+        motor[9] = mc;
+        DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), motor);
+        drive::ScriptedPrompter prompter;
+        drive::LineBuffer memo;
+        dctest::RecordingWindows windows;
+        EXPECT_EQ(dcdrive::CalculateGeneratorMotor(Inputs(), data, prompter, memo, windows),
+            CalculationEnd::Completed)
+            << mc;
+        EXPECT_GT(data.totalLoss, 0) << mc;
+        EXPECT_LT(data.efficiency, 1) << mc;
+        for (int at = 0; at < data.tachoPointCount - 1; ++at) {
+            const std::size_t i = static_cast<std::size_t>(at);
+            EXPECT_GE(data.stretchLoss[i], 0) << mc << " stretch " << at + 1;
+            EXPECT_GE(data.stretchTime[i], 0) << mc << " stretch " << at + 1;
+        }
+    }
 }
 
 } // namespace

@@ -39,10 +39,10 @@ void CalculationsTest::generatorMotorFromFilesThroughTheWindows()
         Click(editor, "SpeedButton6", script);
     });
     script.Then(OpenFile(
-        QStringLiteral("Файлы тахограмм (*.tah)"), DataFile("dc-forward-reverse-pause-10s.tah"), script));
+        QStringLiteral("Файлы тахограмм (*.tah)"), DataFile("dc-forward-reverse-pause-35s.tah"), script));
     program.Form1().ShowTachoEditorClick();
     QCOMPARE(program.Data().tachoPointCount, 10);
-    QCOMPARE(program.Data().tachoTime[9], 37.5);
+    QCOMPARE(program.Data().tachoTime[9], 62.5);
 
     script.Then([&](QWidget* motor) {
         script.Expect(motor, QStringLiteral("TForm2"));
@@ -140,7 +140,7 @@ void CalculationsTest::accelerationQuestionYesShowsTheEditorNoEmptiesTheMemo()
     // Stretches 1 and 2 (five lines each) before the steep braking of stretch 3, twice.
     QCOMPARE(memoAtSecondQuestion.size(), 1 + 2 * 10);
     QCOMPARE(memoAtSecondQuestion.mid(1, 10), memoAtSecondQuestion.mid(11, 10));
-    QCOMPARE(memoAtSecondQuestion.at(1), QStringLiteral("Ап1=6355 Дж"));
+    QCOMPARE(memoAtSecondQuestion.at(1), QStringLiteral("Ап1=1781 Дж"));
     QVERIFY(MemoLines(program).isEmpty());
 }
 
