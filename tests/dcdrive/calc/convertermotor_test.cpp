@@ -38,7 +38,7 @@ TEST(AcceptConverterInputs, ChecksTheEmfAndTakesWholeNumbers)
     EXPECT_TRUE(dcdrive::AcceptConverterInputs(Inputs("220", "0", true), data, prompter));
     EXPECT_TRUE(prompter.notices().empty());
     EXPECT_EQ(data.rampGenerator, 1);
-    EXPECT_DOUBLE_EQ(data.circuitResistance, 1.1 * 0.9);
+    EXPECT_DOUBLE_EQ(data.circuitResistance, 0.99);
 
     EXPECT_FALSE(dcdrive::AcceptConverterInputs(Inputs("219,9", "2"), data, prompter));
     EXPECT_EQ(prompter.notices(),

@@ -63,11 +63,12 @@ TEST(RunDutyCycle, WalksAbsoluteDurationsSpeedMagnitudesAndTheLastPause)
     const double durations[] = { 5, 2, 3, 10 };
     const double changes[] = { 100, 100, 40, 60 };
     const int signs[] = { 1, -2, -1, -1 };
+    const double taus[] = { 10, 4, 6, 20 }; // Δt / 0,5 s
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(system.seen[k].duration.value(), durations[k]) << k;
         EXPECT_EQ(system.seen[k].speedChange.value(), changes[k]) << k;
         EXPECT_EQ(system.seen[k].k, signs[k]) << k;
-        EXPECT_EQ(system.seen[k].tau.value(), durations[k] / 0.5) << k;
+        EXPECT_EQ(system.seen[k].tau.value(), taus[k]) << k;
         EXPECT_FALSE(system.seen[k].steady) << k;
     }
     EXPECT_EQ(system.seen[1].nu2.value(), 1);
