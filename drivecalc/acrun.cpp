@@ -13,8 +13,8 @@
 #include "drivecalc/json.h"
 #include "drivecalc/usage.h"
 
-#include <iostream>
 #include <optional>
+#include <ostream>
 
 namespace drivecalc {
 namespace {
@@ -128,25 +128,27 @@ AcOptions ParseOptions(const std::vector<std::string>& args)
 }
 
 // The prompts of the set-up: the number of speeds is answered from the options, notices go to
-// stderr as they are shown.
+// the console's messages as they are shown.
 class SetUpPrompter : public drive::ScriptedPrompter {
 public:
-    explicit SetUpPrompter(bool transcript)
+    SetUpPrompter(bool transcript, std::ostream& err)
         : transcript_(transcript)
+        , err_(err)
     {
         if (transcript)
-            SetObserver([](const std::string& line) { std::cerr << line << '\n'; });
+            SetObserver([&err](const std::string& line) { err << line << '\n'; });
     }
 
     void ShowNotice(const std::string& text) override
     {
         drive::ScriptedPrompter::ShowNotice(text);
         if (!transcript_)
-            PrintText(text, std::cerr);
+            PrintText(text, err_);
     }
 
 private:
     bool transcript_;
+    std::ostream& err_;
 };
 
 // The motor window as the batch runner shows it: activated, optionally loaded from a file,
@@ -195,8 +197,8 @@ private:
 
 // Applies the set-up options to the data set in the order the desktop program's commands
 // would: sample, diagram, point count, motor, rotor type, multi-speed motor.
-void SetUp(
-    const AcOptions& o, acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu, SetUpPrompter& prompter)
+void SetUp(const AcOptions& o, acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu,
+    SetUpPrompter& prompter, std::ostream& err)
 {
     if (o.sample)
         acdrive::UseSampleDrive(data, menu);
@@ -205,7 +207,7 @@ void SetUp(
         if (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile) == drive::DiagramLoad::CannotOpen)
             throw FileNotOpened();
         if (!acdrive::GridToDiagram(grid, data))
-            std::cerr << acdrive::kErrorPanelText << '\n';
+            err << acdrive::kErrorPanelText << '\n';
         acdrive::CountPoints(data);
     }
     if (o.points)
@@ -224,6 +226,26 @@ void SetUp(
         motorWindow.SetSpeedFiles(o.speedMotorFiles);
         acdrive::MultiSpeedMotorCommand(data, prompter, motorWindow, menu);
     }
+}
+
+// Why a disabled method is refused, in the runner's words.
+const char* DisabledText(acdrive::DisabledReason reason)
+{
+    switch (reason) {
+    case acdrive::DisabledReason::None:
+        break;
+    case acdrive::DisabledReason::NotEntered:
+        return "no motor or no load diagram has been entered";
+    case acdrive::DisabledReason::MultiSpeedMotor:
+        return "a multi-speed motor is described";
+    case acdrive::DisabledReason::WoundRotor:
+        return "it does not suit a wound-rotor motor";
+    case acdrive::DisabledReason::SquirrelCage:
+        return "it does not suit a squirrel-cage motor";
+    case acdrive::DisabledReason::NoRotorType:
+        return "no rotor type has been chosen (--rotor wound|cage)";
+    }
+    return "";
 }
 
 void WriteJson(const std::vector<RunRecord>& runs, const acdrive::AcWorkingData& data,
@@ -277,7 +299,7 @@ void WriteJson(const std::vector<RunRecord>& runs, const acdrive::AcWorkingData&
 
 } // namespace
 
-int RunAc(const std::vector<std::string>& args)
+int RunAc(const std::vector<std::string>& args, const Console& console)
 {
     AcOptions options;
     acdrive::AcWorkingData data;
@@ -285,32 +307,27 @@ int RunAc(const std::vector<std::string>& args)
     std::optional<drive::ScriptedPrompter> made; // the run's prompter, once the options are read
     try {
         options = ParseOptions(args);
-        made.emplace(MakePrompter(options.run));
-        SetUpPrompter setUpPrompter(options.run.transcript);
-        SetUp(options, data, menu, setUpPrompter);
+        made.emplace(MakePrompter(options.run, console));
+        SetUpPrompter setUpPrompter(options.run.transcript, console.err);
+        SetUp(options, data, menu, setUpPrompter, console.err);
     } catch (const HelpRequested&) {
-        std::cout << kUsage;
+        console.out << kUsage;
         return kExitOk;
     } catch (const UsageError& e) {
-        std::cerr << "drivecalc ac: " << e.what() << '\n';
+        console.err << "drivecalc ac: " << e.what() << '\n';
         return kExitUsage;
     } catch (const FileNotOpened&) {
         return kExitUsage;
     } catch (const drive::PlatformError& e) {
-        std::cerr << e.what() << '\n';
+        console.err << e.what() << '\n';
         return kExitRunError;
     }
     for (const std::string& name : options.methods) {
         const AcCommand command = *FindMethod(name);
-        if (!menu[static_cast<int>(command)]) {
-            std::cerr << "drivecalc ac: the method " << name << " (\"" << acdrive::CommandCaption(command)
-                      << "\") is disabled: "
-                      << (!data.motorEntered || !data.diagramEntered
-                                 ? "no motor or no load diagram has been entered"
-                                 : data.multiSpeed     ? "a multi-speed motor is described"
-                                 : data.rotorType == 1 ? "it does not suit a wound-rotor motor"
-                                                       : "it does not suit a squirrel-cage motor")
-                      << '\n';
+        const acdrive::DisabledReason reason = acdrive::CalculationDisabledReason(command, data, menu);
+        if (reason != acdrive::DisabledReason::None) {
+            console.err << "drivecalc ac: the method " << name << " (\"" << acdrive::CommandCaption(command)
+                        << "\") is disabled: " << DisabledText(reason) << '\n';
             return kExitUsage;
         }
     }
@@ -347,19 +364,19 @@ int RunAc(const std::vector<std::string>& args)
         r.lastNotice = prompter.notices().size();
         r.lastQuestion = prompter.questions().size();
         r.report = pane.lines();
-        PrintNotices(prompter, r.firstNotice, options.run.transcript);
+        PrintNotices(prompter, r.firstNotice, options.run.transcript, console.err);
         if (!r.error.empty())
-            std::cerr << r.error << '\n';
+            console.err << r.error << '\n';
         if (!options.run.json) {
             for (const std::string& line : r.report)
-                PrintText(line, std::cout);
+                PrintText(line, console.out);
         }
         runs.push_back(std::move(r));
         if (stop)
             break;
     }
     if (options.run.json)
-        WriteJson(runs, data, prompter, std::cout);
+        WriteJson(runs, data, prompter, console.out);
     return status;
 }
 

@@ -1,12 +1,11 @@
 #include "drivecalc/answers.h"
 
 #include <fstream>
-#include <iostream>
+#include <istream>
 
 namespace drivecalc {
-namespace {
 
-void ReadLines(std::istream& in, std::deque<std::string>& answers)
+void ReadAnswerLines(std::istream& in, std::deque<std::string>& answers)
 {
     std::string line;
     while (std::getline(in, line)) {
@@ -16,18 +15,16 @@ void ReadLines(std::istream& in, std::deque<std::string>& answers)
     }
 }
 
-} // namespace
-
-bool CollectAnswers(
-    const std::string& answersFile, const std::vector<std::string>& extra, std::deque<std::string>& answers)
+bool CollectAnswers(const std::string& answersFile, const std::vector<std::string>& extra,
+    std::istream& standardInput, std::deque<std::string>& answers)
 {
     if (answersFile == "-") {
-        ReadLines(std::cin, answers);
+        ReadAnswerLines(standardInput, answers);
     } else if (!answersFile.empty()) {
         std::ifstream in(answersFile, std::ios::binary);
         if (!in)
             return false;
-        ReadLines(in, answers);
+        ReadAnswerLines(in, answers);
     }
     for (const std::string& a : extra)
         answers.push_back(a);

@@ -2,7 +2,7 @@
 
 #include "drivecalc/answers.h"
 
-#include <iostream>
+#include <ostream>
 
 namespace drivecalc {
 
@@ -38,14 +38,14 @@ bool AnswerOptions::Take(const std::string& option, ArgumentReader& reader)
     return true;
 }
 
-drive::ScriptedPrompter MakePrompter(const AnswerOptions& options)
+drive::ScriptedPrompter MakePrompter(const AnswerOptions& options, const Console& console)
 {
     std::deque<std::string> answers;
-    if (!CollectAnswers(options.answersFile, options.answers, answers))
+    if (!CollectAnswers(options.answersFile, options.answers, console.in, answers))
         throw UsageError("cannot read the answers file " + options.answersFile);
     drive::ScriptedPrompter prompter(std::move(answers));
     if (options.transcript)
-        prompter.SetObserver([](const std::string& line) { std::cerr << line << '\n'; });
+        prompter.SetObserver([&err = console.err](const std::string& line) { err << line << '\n'; });
     return prompter;
 }
 
@@ -56,12 +56,13 @@ void PrintText(const std::string& line, std::ostream& out)
     out.put('\n');
 }
 
-void PrintNotices(const drive::ScriptedPrompter& prompter, std::size_t first, bool transcript)
+void PrintNotices(
+    const drive::ScriptedPrompter& prompter, std::size_t first, bool transcript, std::ostream& err)
 {
     if (transcript)
         return;
     for (std::size_t k = first; k < prompter.notices().size(); ++k)
-        PrintText(prompter.notices()[k], std::cerr);
+        PrintText(prompter.notices()[k], err);
 }
 
 void WriteTextOrNull(JsonWriter& w, const std::string& key, const std::string& text)

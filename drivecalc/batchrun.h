@@ -4,6 +4,7 @@
 // scripted prompter they set up, and text and JSON output.
 
 #include "common/scriptedprompter.h"
+#include "drivecalc/console.h"
 #include "drivecalc/json.h"
 
 #include <cstddef>
@@ -58,15 +59,16 @@ struct AnswerOptions {
 };
 
 // The scripted prompter of a run with the answers of the options (the file's lines, then each
-// --answer); with --transcript it prints each question, answer and notice to stderr. Throws
-// UsageError when the answers file cannot be read.
-drive::ScriptedPrompter MakePrompter(const AnswerOptions& options);
+// --answer); with --transcript it prints each question, answer and notice to the console's
+// messages. Throws UsageError when the answers file cannot be read.
+drive::ScriptedPrompter MakePrompter(const AnswerOptions& options, const Console& console);
 
 // Prints a line as the desktop program shows it: a carriage return breaks it.
 void PrintText(const std::string& line, std::ostream& out);
 
-// Prints the notices from `first` on to stderr, unless the transcript has shown them.
-void PrintNotices(const drive::ScriptedPrompter& prompter, std::size_t first, bool transcript);
+// Prints the notices from `first` on to `err`, unless the transcript has shown them.
+void PrintNotices(
+    const drive::ScriptedPrompter& prompter, std::size_t first, bool transcript, std::ostream& err);
 
 // Writes `key` and the text, or null when the text is empty.
 void WriteTextOrNull(JsonWriter& w, const std::string& key, const std::string& text);

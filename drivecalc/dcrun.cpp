@@ -15,8 +15,8 @@
 #include "drivecalc/json.h"
 #include "drivecalc/usage.h"
 
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <utility>
 
 namespace drivecalc {
@@ -62,8 +62,9 @@ const char* OutcomeName(Outcome outcome)
 // before the calculation (no non-zero speed, no motor data), the run is refused.
 class BatchWindows : public dcdrive::DcWindows {
 public:
-    explicit BatchWindows(bool transcript)
+    BatchWindows(bool transcript, std::ostream& err)
         : transcript_(transcript)
+        , err_(err)
     {
     }
 
@@ -80,7 +81,7 @@ public:
             throw InputsRefused();
         }
         if (transcript_)
-            std::cerr << "~ the load diagram editor is shown and closed without changes\n";
+            err_ << "~ the load diagram editor is shown and closed without changes\n";
     }
 
     void ShowMotorWindow() override
@@ -91,6 +92,7 @@ public:
 
 private:
     bool transcript_;
+    std::ostream& err_;
 };
 
 std::pair<int, std::string> ParseMotorEdit(const std::string& text)
@@ -303,18 +305,18 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error, co
 
 } // namespace
 
-int RunDc(const std::vector<std::string>& args)
+int RunDc(const std::vector<std::string>& args, const Console& console)
 {
     DcOptions options;
     std::optional<drive::ScriptedPrompter> made; // the run's prompter, once the options are read
     try {
         options = ParseOptions(args);
-        made.emplace(MakePrompter(options.run));
+        made.emplace(MakePrompter(options.run, console));
     } catch (const HelpRequested&) {
-        std::cout << kUsage;
+        console.out << kUsage;
         return kExitOk;
     } catch (const UsageError& e) {
-        std::cerr << "drivecalc dc: " << e.what() << '\n';
+        console.err << "drivecalc dc: " << e.what() << '\n';
         return kExitUsage;
     }
 
@@ -322,14 +324,14 @@ int RunDc(const std::vector<std::string>& args)
 
     dcdrive::DcWorkingData data;
     drive::LineBuffer memo;
-    BatchWindows windows(options.run.transcript);
+    BatchWindows windows(options.run.transcript, console.err);
     Outcome outcome = Outcome::Error;
     std::string error;
     int status = kExitOk;
     try {
         outcome = Run(options, data, prompter, memo, windows);
     } catch (const FileNotOpened&) {
-        PrintNotices(prompter, 0, options.run.transcript);
+        PrintNotices(prompter, 0, options.run.transcript, console.err);
         return kExitUsage;
     } catch (const InputsRefused&) {
         outcome = Outcome::Refused;
@@ -360,16 +362,16 @@ int RunDc(const std::vector<std::string>& args)
         }
     }
 
-    PrintNotices(prompter, 0, options.run.transcript);
+    PrintNotices(prompter, 0, options.run.transcript, console.err);
     if (!windows.refusal.empty())
-        std::cerr << "drivecalc dc: " << windows.refusal << '\n';
+        console.err << "drivecalc dc: " << windows.refusal << '\n';
     if (!error.empty())
-        std::cerr << error << '\n';
+        console.err << error << '\n';
     if (options.run.json) {
-        WriteJson(options, outcome, error, data, prompter, memo, std::cout);
+        WriteJson(options, outcome, error, data, prompter, memo, console.out);
     } else {
         for (const std::string& line : memo.lines())
-            PrintText(line, std::cout);
+            PrintText(line, console.out);
     }
     return status;
 }

@@ -123,4 +123,20 @@ DiagramLoadResult LoadDiagramCommand(
     return result;
 }
 
+DisabledReason CalculationDisabledReason(
+    AcCommand command, const AcWorkingData& data, const CalculationMenu& menu)
+{
+    if (menu[static_cast<std::size_t>(command)])
+        return DisabledReason::None;
+    if (!data.motorEntered || !data.diagramEntered)
+        return DisabledReason::NotEntered;
+    if (data.multiSpeed)
+        return DisabledReason::MultiSpeedMotor;
+    if (data.rotorType == 1)
+        return DisabledReason::WoundRotor;
+    if (data.rotorType == 2)
+        return DisabledReason::SquirrelCage;
+    return DisabledReason::NoRotorType;
+}
+
 } // namespace acdrive

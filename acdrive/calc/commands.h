@@ -90,4 +90,20 @@ struct DiagramLoadResult {
 DiagramLoadResult LoadDiagramCommand(
     drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
+// Why a calculation menu item is disabled, by the rules of UpdateCalculationMenu and of the
+// commands that wait for both entries.
+enum class DisabledReason {
+    None, // the item is enabled
+    NotEntered, // the motor or the load diagram has not been entered
+    MultiSpeedMotor, // a multi-speed motor is described: only "Многоск. АД" suits it
+    WoundRotor, // the method does not suit a wound-rotor motor
+    SquirrelCage, // the method does not suit a squirrel-cage motor
+    NoRotorType, // no rotor type has been chosen for the single-speed motor
+};
+
+// The reason the command's item is disabled in `menu` for the data set: None when it is
+// enabled, else the first of the reasons above, in their order, that holds.
+DisabledReason CalculationDisabledReason(
+    AcCommand command, const AcWorkingData& data, const CalculationMenu& menu);
+
 } // namespace acdrive

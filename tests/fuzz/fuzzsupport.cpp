@@ -17,22 +17,4 @@ std::string WriteScratchFile(const std::uint8_t* data, std::size_t size, const c
     return name;
 }
 
-std::deque<std::string> AnswerLines(const std::uint8_t* data, std::size_t size)
-{
-    std::deque<std::string> lines;
-    std::string line;
-    for (std::size_t k = 0; k < size; ++k) {
-        const char c = static_cast<char>(data[k]);
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(c);
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 } // namespace fuzz

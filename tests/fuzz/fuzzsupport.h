@@ -7,16 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 
 namespace fuzz {
 
 // Writes the input to a scratch file of this process and returns its name.
 std::string WriteScratchFile(const std::uint8_t* data, std::size_t size, const char* suffix);
-
-// Splits the input into answer lines, as an answers file would give them.
-std::deque<std::string> AnswerLines(const std::uint8_t* data, std::size_t size);
 
 // A prompter that answers numbers with "1", choices with the first option and Yes/No with No.
 class QuietPrompter : public drive::Prompter {

@@ -7,8 +7,10 @@
 
 namespace {
 
+using acdrive::AcCommand;
 using acdrive::AcWorkingData;
 using acdrive::CalculationMenu;
+using acdrive::DisabledReason;
 using acdrive::MotorFields;
 
 // The motor window as the desktop program runs it: activated with the fields it is asked for,
@@ -175,5 +177,84 @@ TEST(DataCommands, DiagramLoadKeepsThePointCount)
         EXPECT_EQ(data.tachoPoints[2].speed, cancelled ? 0 : 98);
     }
 }
+
+// How the data set and the menu were reached, through the program's own commands.
+enum class SetUp {
+    Nothing, // right after start
+    RotorWithoutDiagram, // motor entered and the wound rotor chosen, no load diagram
+    WoundRotorSample, // the sample tool button
+    CageSample, // the sample, then the squirrel-cage rotor chosen
+    TwoSpeedSample, // the sample, then a two-speed motor described
+    NoRotorType, // diagram and motor entered, no rotor type chosen
+};
+
+void Reach(SetUp setUp, AcWorkingData& data, CalculationMenu& menu)
+{
+    switch (setUp) {
+    case SetUp::Nothing:
+        break;
+    case SetUp::RotorWithoutDiagram:
+        data.rotorType = 1;
+        data.motorEntered = true;
+        acdrive::UpdateMenuWhenEntered(data, menu);
+        break;
+    case SetUp::WoundRotorSample:
+        acdrive::UseSampleDrive(data, menu);
+        break;
+    case SetUp::CageSample:
+        acdrive::UseSampleDrive(data, menu);
+        data.rotorType = 2;
+        acdrive::UpdateMenuWhenEntered(data, menu);
+        break;
+    case SetUp::TwoSpeedSample:
+        acdrive::UseSampleDrive(data, menu);
+        data.multiSpeed = true;
+        data.speedCount = 2;
+        menu = acdrive::UpdateCalculationMenu(data, menu);
+        break;
+    case SetUp::NoRotorType:
+        data.motorEntered = true;
+        data.diagramEntered = true;
+        acdrive::UpdateMenuWhenEntered(data, menu);
+        break;
+    }
+}
+
+struct ReasonCase {
+    const char* name;
+    SetUp setUp;
+    AcCommand command;
+    DisabledReason reason;
+};
+
+class DisabledReasonTable : public ::testing::TestWithParam<ReasonCase> { };
+
+TEST_P(DisabledReasonTable, NamesWhatKeepsTheItemDisabled)
+{
+    AcWorkingData data;
+    CalculationMenu menu {};
+    Reach(GetParam().setUp, data, menu);
+    const DisabledReason reason = acdrive::CalculationDisabledReason(GetParam().command, data, menu);
+    EXPECT_EQ(reason, GetParam().reason);
+    EXPECT_EQ(reason == DisabledReason::None, menu[static_cast<std::size_t>(GetParam().command)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DisabledReasonTable,
+    ::testing::Values(
+        ReasonCase { "enabled_item", SetUp::WoundRotorSample, AcCommand::Rheostat, DisabledReason::None },
+        ReasonCase { "nothing_entered", SetUp::Nothing, AcCommand::Pulse, DisabledReason::NotEntered },
+        ReasonCase { "no_diagram_for_a_suited_method", SetUp::RotorWithoutDiagram, AcCommand::Rheostat,
+            DisabledReason::NotEntered },
+        ReasonCase { "mains_for_a_wound_rotor", SetUp::WoundRotorSample, AcCommand::Mains,
+            DisabledReason::WoundRotor },
+        ReasonCase { "multispeed_for_a_wound_rotor", SetUp::WoundRotorSample, AcCommand::MultiSpeed,
+            DisabledReason::WoundRotor },
+        ReasonCase {
+            "pulse_for_a_squirrel_cage", SetUp::CageSample, AcCommand::Pulse, DisabledReason::SquirrelCage },
+        ReasonCase { "single_speed_method_for_two_speeds", SetUp::TwoSpeedSample, AcCommand::Rheostat,
+            DisabledReason::MultiSpeedMotor },
+        ReasonCase {
+            "no_rotor_type_chosen", SetUp::NoRotorType, AcCommand::Rheostat, DisabledReason::NoRotorType }),
+    drivetest::CaseName());
 
 } // namespace
