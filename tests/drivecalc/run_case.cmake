@@ -1,6 +1,7 @@
 # Runs one drivecalc case: CASE.args holds the arguments, one a line ("@DATA@" stands for the
 # fixture folder); CASE.expected the exact standard output; CASE.status the exit status
-# (0 when the file is absent).
+# (0 when the file is absent); CASE.stderr, when present, the exact standard error ("@DATA@"
+# again for the fixture folder), so that a case that fails checks why it failed.
 # Current policies, so that "@DATA@" below stays a literal instead of being read as a variable.
 cmake_policy(VERSION 3.25)
 file(STRINGS ${CASE}.args arguments ENCODING UTF-8)
@@ -18,4 +19,11 @@ endif()
 if(NOT output STREQUAL expected)
   file(WRITE ${CASE}.actual "${output}")
   message(FATAL_ERROR "output differs from ${CASE}.expected (written to ${CASE}.actual)\n${output}\nstderr:\n${errors}")
+endif()
+if(EXISTS ${CASE}.stderr)
+  file(READ ${CASE}.stderr expected_errors)
+  string(REPLACE "@DATA@" "${DATA}" expected_errors "${expected_errors}")
+  if(NOT errors STREQUAL expected_errors)
+    message(FATAL_ERROR "standard error differs from ${CASE}.stderr\n${errors}")
+  endif()
 endif()
