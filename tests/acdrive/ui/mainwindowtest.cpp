@@ -108,8 +108,9 @@ void MainWindowTest::rheostatItemAsksThroughTheDialogsAndPrintsTheReport()
     QCOMPARE(
         questions.value(0), QStringLiteral("Участок №1\nПриведенное добавочное\nсопротивление ротора :"));
     QCOMPARE(questions.value(1), QStringLiteral("Пуск, участок №1\n:"));
-    QCOMPARE(
-        main.resultsPane().lines(), uitest::FileLines(QStringLiteral("drivecalc/rheostat-sample.expected")));
+    QCOMPARE(main.resultsPane().lines(),
+        uitest::FileLines(
+            QStringLiteral("drivecalc/rheostat-report-as-the-desktop-first-calculation.expected")));
     // The command does not switch the view.
     QVERIFY(main.resultsPane().isVisible());
 }

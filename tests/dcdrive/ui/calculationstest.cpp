@@ -67,7 +67,8 @@ void CalculationsTest::generatorMotorFromFilesThroughTheWindows()
 
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
     QCOMPARE(script.remaining(), std::size_t { 0 });
-    QCOMPARE(MemoLines(program), FileLines(QStringLiteral("drivecalc/dc-gd-load-source-data.expected")));
+    QCOMPARE(MemoLines(program),
+        FileLines(QStringLiteral("drivecalc/dc-gd-report-ends-with-source-data.expected")));
 }
 
 // "Схема ТП-Д": TForm6 accepted opens TForm7 with its table's first coefficients; its
@@ -101,7 +102,7 @@ void CalculationsTest::converterMotorThroughBothInputWindows()
     QCOMPARE(coefficients, (QStringList { QStringLiteral("1,1"), QStringLiteral("1,57") }));
     QCOMPARE(test.program->Data().rampGenerator, 0);
     QCOMPARE(MemoLines(*test.program),
-        FileLines(QStringLiteral("drivecalc/dc-tpd-without-ramp-source-data.expected")));
+        FileLines(QStringLiteral("drivecalc/dc-tpd-report-ends-with-source-data.expected")));
 }
 
 // Braking the drive faster than the motor allows: Yes shows the load diagram editor and, once
