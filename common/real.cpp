@@ -10,7 +10,7 @@ using Kind = ArithmeticError::Kind;
 using real_detail::Checked;
 
 // Applies a function of one fault-free argument, passing a carried fault on.
-template <typename F> Real Unary(Real x, F f)
+template <typename F> RealExpr Unary(RealExpr x, F f)
 {
     if (x.faulted())
         return x;
@@ -19,66 +19,66 @@ template <typename F> Real Unary(Real x, F f)
 
 } // namespace
 
-void Real::ThrowFault() const
+void RealExpr::ThrowFault() const
 {
     throw ArithmeticError(fault_);
 }
 
-Real Sqrt(Real x)
+RealExpr Sqrt(RealExpr x)
 {
     return Unary(x, [](double v) {
         if (std::isnan(v) || v < 0.0)
-            return Real::Fault(Kind::InvalidOperation);
-        return Real(std::sqrt(v));
+            return RealExpr::Fault(Kind::InvalidOperation);
+        return RealExpr(std::sqrt(v));
     });
 }
 
-Real Ln(Real x)
+RealExpr Ln(RealExpr x)
 {
     return Unary(x, [](double v) {
         if (v == 0.0)
-            return Real::Fault(Kind::DivisionByZero);
+            return RealExpr::Fault(Kind::DivisionByZero);
         if (std::isnan(v) || v < 0.0)
-            return Real::Fault(Kind::InvalidOperation);
-        return Real(std::log(v));
+            return RealExpr::Fault(Kind::InvalidOperation);
+        return RealExpr(std::log(v));
     });
 }
 
-Real Exp(Real x)
+RealExpr Exp(RealExpr x)
 {
     return Unary(x, [](double v) { return Checked(std::exp(v), v, 0.0); });
 }
 
-Real Cos(Real x)
+RealExpr Cos(RealExpr x)
 {
     return Unary(x, [](double v) {
         if (!std::isfinite(v))
-            return Real::Fault(Kind::InvalidOperation);
-        return Real(std::cos(v));
+            return RealExpr::Fault(Kind::InvalidOperation);
+        return RealExpr(std::cos(v));
     });
 }
 
-Real ArcTan(Real x)
+RealExpr ArcTan(RealExpr x)
 {
     return Unary(x, [](double v) { return Checked(std::atan(v), v, 0.0); });
 }
 
-Real Abs(Real x)
+RealExpr Abs(RealExpr x)
 {
     return Unary(x, [](double v) { return Checked(std::fabs(v), v, 0.0); });
 }
 
-Real Sqr(Real x)
+RealExpr Sqr(RealExpr x)
 {
     return x * x;
 }
 
-Real Power(Real base, Real exponent)
+RealExpr Power(RealExpr base, RealExpr exponent)
 {
     return Exp(exponent * Ln(base));
 }
 
-Real Sign(Real x)
+RealExpr Sign(RealExpr x)
 {
     return x / Abs(x);
 }

@@ -1,9 +1,9 @@
 #include "drivecalc/acrun.h"
 
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/stretchwalk.h"
 #include "acdrive/data/diagramgrid.h"
 #include "acdrive/data/motorwindow.h"
-#include "acdrive/data/report.h"
 #include "common/errors.h"
 #include "common/linesink.h"
 #include "common/numbertext.h"

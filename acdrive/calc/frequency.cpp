@@ -2,8 +2,6 @@
 
 #include "acdrive/calc/sliprule.h"
 #include "acdrive/calc/stretchwalk.h"
-#include "acdrive/data/prompts.h"
-#include "acdrive/data/report.h"
 #include "common/numbertext.h"
 #include "common/real.h"
 
@@ -13,6 +11,7 @@ namespace acdrive::frequency {
 namespace {
 
 using drive::Real;
+using drive::RealExpr;
 
 // Label of a standstill stretch under no load.
 const char* const kPauseLabel = " ожидание";
@@ -31,6 +30,7 @@ class Calculation : public StretchWalk {
 public:
     Calculation(AcWorkingData& data, drive::Prompter& prompter)
         : StretchWalk(data, prompter)
+        , d_(data)
     {
     }
 
@@ -41,7 +41,7 @@ private:
     void ComputeConstants();
     void LoadStretch(int i) override;
     // Copper losses of a motor torque held for a time, J.
-    Real CopperLosses(Real torque, Real time) const;
+    RealExpr CopperLosses(RealExpr torque, RealExpr time) const;
     // Power factor of the frequency-controlled motor averaged over a speed range, at the slip
     // `slip` and the load torque `load`.
     Real FrequencyPowerFactor(Real omegaStart, Real omegaEnd, Real slip, Real load) const;
@@ -52,6 +52,8 @@ private:
     void ReversalStretch() override;
     void FinishStretch() override;
 
+    AcWorkingData& d_;
+    int i_ = 0; // the stretch being calculated
     Real etaC_, omega0_, omegaN_, mn_, beta_, p0_, kR_, cN_;
     Real r1_, r2_, x2_, xm_;
     Real kA_, kB_, kX_, kC_, c1_;
@@ -70,17 +72,15 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
 void Calculation::AskConverter()
 {
-    const std::string answer = AskNumber(d_, prompter_, "Коэфф. полезного действия преобразователя");
-    d_.converterEfficiency = answer.empty() ? 0.8 : drive::ParseNumber(answer);
+    d_.converterEfficiency = Ask("Коэфф. полезного действия преобразователя", 0.8);
     etaC_ = d_.converterEfficiency;
 
-    d_.converterStructure
-        = AskChoice(d_, prompter_, kStructureQuestion, "непосредственный", "двухзвенный") ? 1 : 2;
+    d_.converterStructure = AskChoice(kStructureQuestion, "непосредственный", "двухзвенный") ? 1 : 2;
     if (d_.converterStructure == 2) {
-        if (AskChoice(d_, prompter_, kStructureQuestion, "ШИП", "Автономный инвертор"))
+        if (AskChoice(kStructureQuestion, "ШИП", "Автономный инвертор"))
             d_.inverterType = 1;
         else
-            d_.inverterType = AskChoice(d_, prompter_, kStructureQuestion, "АИН", "АИТ") ? 2 : 3;
+            d_.inverterType = AskChoice(kStructureQuestion, "АИН", "АИТ") ? 2 : 3;
         d_.converterKind = d_.converterStructure + d_.inverterType - 1;
     } else {
         d_.converterKind = 1;
@@ -111,7 +111,6 @@ void Calculation::ComputeConstants()
     p0_ = 50 * ratedPower;
     kR_ = 1 + r1_ / r2_;
 
-    d_.ratedSpeed = omegaN_.value();
     d_.ratedTorque = mn_.value();
     d_.slipStiffness = beta_.value();
     d_.constantLosses = p0_.value();
@@ -119,6 +118,7 @@ void Calculation::ComputeConstants()
 
 void Calculation::LoadStretch(int i)
 {
+    i_ = i;
     omegaA_ = drive::Abs(d_.workSpeed[i]);
     omegaB_ = drive::Abs(d_.workSpeed[i + 1]);
     inertia_ = d_.workInertia[i];
@@ -127,7 +127,7 @@ void Calculation::LoadStretch(int i)
     idle_ = false;
 }
 
-Real Calculation::CopperLosses(Real torque, Real time) const
+RealExpr Calculation::CopperLosses(RealExpr torque, RealExpr time) const
 {
     return (drive::Sqr(torque) / beta_) * kR_ * omega0_ * time;
 }
@@ -142,7 +142,7 @@ Real Calculation::FrequencyPowerFactor(Real omegaStart, Real omegaEnd, Real slip
     const Real k1 = drive::Sqr(sr) * drive::Sqr(1 + x2_ / xm_) + drive::Sqr(kA_);
     // At no load (a steady run at zero torque) the sign of sr is 0/0; the motor still draws
     // its magnetizing power from the converter, so it counts as motoring (+1).
-    const Real sign = sr == 0 ? Real(1) : drive::Sign(sr);
+    const Real sign = sr == 0 ? RealExpr(1) : drive::Sign(sr);
     Real sum = 0;
     for (int k = 1; k <= steps; ++k) {
         const Real alpha = (k - 0.5) * dAlpha + alphaStart;
@@ -201,7 +201,7 @@ void Calculation::SteadyStretch()
     if (d_.converterKind != kCurrentSourceInverter) {
         // (omegaA / omegaN)^0.33 is computed through the logarithm, which has no value at
         // standstill; there it is taken as 0, the value of 0^0.33.
-        const Real relativeSpeed = omegaA_ == 0 ? Real(0) : drive::Power(omegaA_ / omegaN_, 0.33);
+        const Real relativeSpeed = omegaA_ == 0 ? RealExpr(0) : drive::Power(omegaA_ / omegaN_, 0.33);
         const Real pf
             = (drive::Sqrt(mc_ / mn_) * (cN_ - 0.6) + 0.2) * (0.6 + 0.8 * drive::Exp(-relativeSpeed));
         d_.stretchPowerFactor[i_] = pf.value();
@@ -239,8 +239,7 @@ void Calculation::BrakingStretch()
 void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " pеверс ";
-    const Real tb
-        = AskValue(d_, prompter_, "Участок №" + number_ + " - реверс " + "\r" + "Время торможения:");
+    const Real tb = Ask("Участок №" + StretchNumber() + " - реверс " + "\r" + "Время торможения:");
     const Real tm = duration_ - tb;
     d_.motoringTime = tm.value();
     // The braking part draws nothing from the supply and its losses are not counted.
@@ -274,7 +273,6 @@ void Calculation::FinishStretch()
     const Real t = Real(d_.workTime[i_ + 1]) - d_.workTime[i_];
     const Real shaft = d_.stretchShaftPower[i_];
     const Real w = drive::Abs(shaft * (d_.stretchKind == kReversal ? Real(d_.motoringTime) : t));
-    d_.stretchUsefulEnergy = w.value();
     if (idle_) {
         // A pause: nothing drawn, nothing done (zero over zero for the efficiency, and for P1
         // and Q1 too on the zero-length pauses of empty rows), shown as 0.

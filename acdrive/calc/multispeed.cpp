@@ -1,8 +1,6 @@
 #include "acdrive/calc/multispeed.h"
 
 #include "acdrive/calc/stretchwalk.h"
-#include "acdrive/data/prompts.h"
-#include "acdrive/data/report.h"
 #include "common/real.h"
 
 #include <algorithm>
@@ -13,12 +11,13 @@ namespace acdrive::multispeed {
 namespace {
 
 using drive::Real;
+using drive::RealExpr;
 
 // Label of a standstill stretch under no load.
 const char* const kPauseLabel = "ожидание";
 
 // 1 / sqrt((Qe / E)^2 + 1): the power factor of a stretch from its energies.
-Real PowerFactorOfEnergies(Real e, Real qe)
+RealExpr PowerFactorOfEnergies(RealExpr e, RealExpr qe)
 {
     return 1 / drive::Sqrt(drive::Sqr(qe / e) + 1);
 }
@@ -52,6 +51,7 @@ class Calculation : public StretchWalk {
 public:
     Calculation(AcWorkingData& data, drive::Prompter& prompter)
         : StretchWalk(data, prompter)
+        , d_(data)
     {
     }
 
@@ -60,7 +60,7 @@ public:
 private:
     const MotorParameters& Step(int j) const { return d_.stepParameters[j]; }
     // kR of step j: 1 + R1 / R2, total copper losses over rotor copper losses.
-    Real CopperLossRatio(int j) const;
+    RealExpr CopperLossRatio(int j) const;
     void LoadStretch(int i) override;
     int FindSpeedStep(int k) const;
     Real StepAveragePowerFactor(int j, Real a, Real b) const;
@@ -74,7 +74,7 @@ private:
     Real DynamicBrakingLosses(Real omegaA, Real t, Real dcEnergy) const;
     DecelerationStage Deceleration(int j, Real omegaA, Real omegaB, Real t) const;
     // Energy of the DC current I in the stator of step 1 over time t, J.
-    Real DcEnergy(Real current, Real t) const;
+    RealExpr DcEnergy(RealExpr current, RealExpr t) const;
 
     void StartStretch() override;
     void DirectStart();
@@ -87,21 +87,13 @@ private:
     void RegenerativeBraking();
     void FinishStretch() override;
 
-    void AddEnergies(Real e, Real qe)
-    {
-        d_.stretchMainsEnergy = (Real(d_.stretchMainsEnergy) + e).value();
-        d_.stretchReactiveEnergy = (Real(d_.stretchReactiveEnergy) + qe).value();
-    }
-    void SetEnergies(Real e, Real qe)
-    {
-        d_.stretchMainsEnergy = e.value();
-        d_.stretchReactiveEnergy = qe.value();
-    }
     void SetPowerFactor(Real pf) { d_.stretchPowerFactor[i_] = pf.value(); }
     void AddLosses(Real losses) { d_.stretchLosses[i_] = (Real(d_.stretchLosses[i_]) + losses).value(); }
     // The question prefix "<text><i>\r" shared by a stage's two questions.
-    std::string StretchLine(const std::string& text) const { return text + number_ + "\r"; }
+    std::string StretchLine(const std::string& text) const { return text + StretchNumber() + "\r"; }
 
+    AcWorkingData& d_;
+    int i_ = 0; // the stretch being calculated
     int steps_ = 1; // K, the steps in use
     Real omegaS_, omegaE_; // signed speeds at the start and end of the stretch, 1/s
     Real duration_, mc_, inertia_;
@@ -125,13 +117,14 @@ void Calculation::Run(drive::LineSink& resultsPane)
     WalkStretches(resultsPane);
 }
 
-Real Calculation::CopperLossRatio(int j) const
+RealExpr Calculation::CopperLossRatio(int j) const
 {
     return 1 + Real(Step(j).statorResistance) / Step(j).rotorResistance;
 }
 
 void Calculation::LoadStretch(int i)
 {
+    i_ = i;
     SetEnergies(0, 0);
     d_.previousStep = d_.stretchStep;
     d_.stretchStep = FindSpeedStep(i + 1);
@@ -228,7 +221,7 @@ Real Calculation::PluggingLosses(Real omegaA, Real t) const
         + d_.stepConstantLosses[1] * t;
 }
 
-Real Calculation::DcEnergy(Real current, Real t) const
+RealExpr Calculation::DcEnergy(RealExpr current, RealExpr t) const
 {
     return 2 * drive::Sqr(current) * Step(1).statorResistance * t;
 }
@@ -260,7 +253,7 @@ void Calculation::StartStretch()
         DirectStart();
         return;
     }
-    if (AskChoice(d_, prompter_, "Разгон  участок " + number_, " Прямой  ", "Ступенчатый"))
+    if (AskChoice("Разгон  участок " + StretchNumber(), " Прямой  ", "Ступенчатый"))
         DirectStart();
     else
         SteppedStart();
@@ -303,8 +296,8 @@ void Calculation::SteppedStart()
         } else {
             const std::string prefix
                 = StretchLine("Pазгон -  участок №") + "cтупень №" + std::to_string(j) + "\r\r";
-            t = AskValue(d_, prompter_, prefix + "Время пуска на ступени");
-            omegaB = AskValue(d_, prompter_, prefix + "Конечная скорость пуска на ступени ");
+            t = Ask(prefix + "Время пуска на ступени");
+            omegaB = Ask(prefix + "Конечная скорость пуска на ступени ");
         }
         const MotoringStage stage = Motoring(j, omegaA, omegaB, t);
         AddLosses(stage.losses);
@@ -358,8 +351,8 @@ void Calculation::ReversalStretch()
     for (int j = p_ - 1; j >= 1; --j) {
         const std::string prefix
             = StretchLine("Рек. торможение, участок №") + ", ступень №" + std::to_string(j) + "\r";
-        const Real t = AskValue(d_, prompter_, prefix + "Время рекуперативного торможения на ступени ");
-        const Real omegaB = AskValue(d_, prompter_, prefix + " Конечная скорость торможения на ступени ");
+        const Real t = Ask(prefix + "Время рекуперативного торможения на ступени ");
+        const Real omegaB = Ask(prefix + " Конечная скорость торможения на ступени ");
         const RegenerativeStage stage = Regenerative(j, omegaA, omegaB, t);
         net += stage.returned - stage.losses;
         AddLosses(stage.losses);
@@ -370,8 +363,7 @@ void Calculation::ReversalStretch()
         omegaA = omegaB;
     }
 
-    const Real tp = AskValue(
-        d_, prompter_, StretchLine("Торм.противовкл. участок ") + " Bремя торможения противовключением ");
+    const Real tp = Ask(StretchLine("Торм.противовкл. участок ") + " Bремя торможения противовключением ");
     const Real plugging = PluggingLosses(omegaA, tp);
     const Real pluggingPf = StepAveragePowerFactor(1, -omegaA, 0);
     SetPowerFactor(pluggingPf);
@@ -380,9 +372,10 @@ void Calculation::ReversalStretch()
     omegaA = 0;
 
     for (int j = 1; j <= c_; ++j) {
-        const std::string prefix = "Pазгон -  участок " + number_ + " cтупень " + std::to_string(j) + "\r";
-        const Real t = AskValue(d_, prompter_, prefix + " Время пуска на ступени  ");
-        const Real omegaB = AskValue(d_, prompter_, prefix + " Конечная скорость пуска на ступени ");
+        const std::string prefix
+            = "Pазгон -  участок " + StretchNumber() + " cтупень " + std::to_string(j) + "\r";
+        const Real t = Ask(prefix + " Время пуска на ступени  ");
+        const Real omegaB = Ask(prefix + " Конечная скорость пуска на ступени ");
         const MotoringStage stage = Motoring(j, omegaA, omegaB, t);
         AddLosses(stage.losses);
         net += stage.useful;
@@ -407,7 +400,7 @@ void Calculation::BrakingStretch()
             DecelerationStretch();
         else
             RegenerativeBraking();
-    } else if (AskChoice(d_, prompter_, "Участок " + number_ + "торможение рекуперативное", " Да", " Нет")) {
+    } else if (AskChoice("Участок " + StretchNumber() + "торможение рекуперативное", " Да", " Нет")) {
         RegenerativeBraking();
     } else {
         FirstSpeedBraking();
@@ -433,13 +426,13 @@ void Calculation::FirstSpeedBraking()
 {
     d_.stretchShaftPower[i_] = 0;
     d_.stretchLabels[i_] = " торможение ";
-    const bool dynamic = AskChoice(
-        d_, prompter_, "Торможение,  участок №" + number_ + ":", " Динамическое ", " Противовключением");
+    const bool dynamic
+        = AskChoice("Торможение,  участок №" + StretchNumber() + ":", " Динамическое ", " Противовключением");
     const Real omegaA = drive::Abs(omegaS_);
     if (dynamic) {
         d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
-        const Real current = AskValue(
-            d_, prompter_, StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
+        const Real current
+            = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
         const Real dc = DcEnergy(current, duration_);
         SetEnergies(dc, 0);
         d_.stretchLosses[i_] = DynamicBrakingLosses(omegaA, duration_, dc).value();
@@ -471,8 +464,8 @@ void Calculation::RegenerativeBraking()
         } else {
             const std::string prefix
                 = StretchLine("Рек. торможение участок ") + ", ступень №" + std::to_string(j) + "\r";
-            t = AskValue(d_, prompter_, prefix + "Время рекуперативного торможения на ступени");
-            omegaB = AskValue(d_, prompter_, prefix + "Конечная скорость торможения на ступени ");
+            t = Ask(prefix + "Время рекуперативного торможения на ступени");
+            omegaB = Ask(prefix + "Конечная скорость торможения на ступени ");
         }
         const RegenerativeStage stage = Regenerative(j, omegaA, omegaB, t);
         net += stage.returned - stage.losses;
@@ -486,10 +479,9 @@ void Calculation::RegenerativeBraking()
     const Real rest = duration_ - time; // tr, s
 
     if (omegaE_ == 0) {
-        if (AskChoice(d_, prompter_, " Торможение,  участок №" + number_, " Динамическое  ",
-                " Противовключением")) {
-            const Real current = AskValue(d_, prompter_,
-                StretchLine("Динамическое торможение участок №") + "Величина постоянного тока  ");
+        if (AskChoice(" Торможение,  участок №" + StretchNumber(), " Динамическое  ", " Противовключением")) {
+            const Real current
+                = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока  ");
             const Real dc = DcEnergy(current, rest);
             AddEnergies(dc, 0);
             AddLosses(DynamicBrakingLosses(omegaA, rest, dc));
@@ -530,7 +522,6 @@ void Calculation::FinishStretch()
     const bool motoringPart = d_.stretchKind == kReversal || d_.stretchKind == kDeceleration;
     const Real shaft = d_.stretchShaftPower[i_];
     const Real useful = shaft * (motoringPart ? Real(d_.motoringTime) : duration_);
-    d_.stretchUsefulEnergy = useful.value();
     if (d_.stretchLabels[i_] == kPauseLabel) {
         // A pause draws nothing and does no work; it is shown with P1, Q1 and efficiency 0
         // rather than with what an earlier run of any method left at its index (the empty

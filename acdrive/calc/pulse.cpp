@@ -2,8 +2,6 @@
 
 #include "acdrive/calc/sliprule.h"
 #include "acdrive/calc/stretchwalk.h"
-#include "acdrive/data/prompts.h"
-#include "acdrive/data/report.h"
 #include "common/real.h"
 
 #include <string>
@@ -12,6 +10,7 @@ namespace acdrive::pulse {
 namespace {
 
 using drive::Real;
+using drive::RealExpr;
 
 // One run of the calculation: the rated-point losses model, the answers kept for the run and the
 // stretch being calculated.
@@ -19,6 +18,7 @@ class Calculation : public StretchWalk {
 public:
     Calculation(AcWorkingData& data, drive::Prompter& prompter)
         : StretchWalk(data, prompter)
+        , d_(data)
     {
     }
 
@@ -27,7 +27,7 @@ public:
 private:
     void LoadStretch(int i) override;
     // Loss power at the relative load x (the squared ratio of the motor torque to Mn), W.
-    Real LossPower(Real x) const;
+    RealExpr LossPower(RealExpr x) const;
     // Power factor of the equivalent circuit with the pulse-regulated added resistance, at the
     // slip of the static torque.
     Real PulsePowerFactor() const;
@@ -42,6 +42,8 @@ private:
     void StartStretch() override;
     void FinishStretch() override;
 
+    AcWorkingData& d_;
+    int i_ = 0; // the stretch being calculated
     Real omega0_, sn_, r1_, x1_, r2_, x2_, xm_, xs_;
     Real mn_, rho_, p1n_, p2n_, padd_, k0_, ra_;
     Real omega1_, omega2_; // speed magnitudes at the start and end of the stretch, 1/s
@@ -61,10 +63,10 @@ void Calculation::Run(drive::LineSink& resultsPane)
     x2_ = m.rotorReactance;
     xm_ = m.magnetizingReactance;
 
-    d_.driveType = AskChoice(d_, prompter_, "Привод", "реверсивный ", "нереверсивный ") ? 1 : 2;
+    d_.driveType = AskChoice("Привод", "реверсивный ", "нереверсивный ") ? 1 : 2;
     mn_ = Real(m.ratedPower) * 1000 / ((1 - sn_) * omega0_);
     d_.ratedTorque = mn_.value();
-    const Real k = AskValue(d_, prompter_, "Коэффициент трансформации двигателя ");
+    const Real k = Ask("Коэффициент трансформации двигателя ");
     rho_ = drive::Sqr(k) * r2_ / (drive::Sqr(k) * xm_ + x2_);
 
     const Real rn = r2_ / sn_;
@@ -83,9 +85,8 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.fixedLossPower = padd_.value();
     d_.ratedStatorCopperLosses = p1n_.value();
     d_.magnetizingLossShare = k0_.value();
-    d_.fixedLossConstantShare = 0.97;
 
-    ra_ = AskValue(d_, prompter_, " Привед. акт. добавочное сопр. ротора ");
+    ra_ = Ask(" Привед. акт. добавочное сопр. ротора ");
     d_.addedRotorResistance = ra_.value();
 
     WalkStretches(resultsPane);
@@ -93,6 +94,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
 void Calculation::LoadStretch(int i)
 {
+    i_ = i;
     omega1_ = drive::Abs(d_.workSpeed[i]);
     omega2_ = drive::Abs(d_.workSpeed[i + 1]);
     duration_ = Real(d_.workTime[i + 1]) - d_.workTime[i];
@@ -101,7 +103,7 @@ void Calculation::LoadStretch(int i)
     pause_ = false;
 }
 
-Real Calculation::LossPower(Real x) const
+RealExpr Calculation::LossPower(RealExpr x) const
 {
     return 1.1 * (p1n_ * (k0_ + (1 - k0_) * x) + p2n_ * x) + padd_ * (0.97 + (1 - Real(0.97)) * x);
 }
@@ -117,13 +119,13 @@ Real Calculation::PulsePowerFactor() const
 
 void Calculation::TimeIntervalWarning()
 {
-    prompter_.ShowNotice("Участок №" + number_ + " - неверный интервал времени ");
+    ShowNotice("Участок №" + StretchNumber() + " - неверный интервал времени ");
 }
 
 void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " реверс";
-    const Real tb = AskValue(d_, prompter_, "Участок №" + number_ + "\r" + " Время торможения ");
+    const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
     const Real ta = duration_ - tb;
     const Real mb = inertia_ * omega1_ / tb + mc_;
     if (mb <= 0)
@@ -186,8 +188,8 @@ void Calculation::BrakingStretch()
         DecelerationStretch();
     } else if (d_.driveType == 2) {
         DynamicBraking(md);
-    } else if (AskChoice(d_, prompter_, "Участок №" + number_ + " - торможение", "динамическое ",
-                   "противовключением ")) {
+    } else if (AskChoice(
+                   "Участок №" + StretchNumber() + " - торможение", "динамическое ", "противовключением ")) {
         DynamicBraking(md);
     } else {
         PluggingBraking(md);
@@ -198,7 +200,7 @@ void Calculation::DynamicBraking(Real md)
 {
     d_.stretchLabels[i_] = " режим динамического торможения";
     const Real mb = md - mc_;
-    const Real mkd = AskValue(d_, prompter_, "Участок №" + number_ + "\r" + " Крит. момент дин. торможения ");
+    const Real mkd = Ask("Участок №" + StretchNumber() + "\r" + " Крит. момент дин. торможения ");
     const Real statorLosses = 2.2 * k0_ * p1n_ * sn_ * mkd / (rho_ * mn_) * duration_;
     d_.stretchLosses[i_]
         = (statorLosses + drive::Sqr(mb / mkd) * 1.1 * p2n_ * rho_ * duration_ / sn_).value();
@@ -257,7 +259,6 @@ void Calculation::FinishStretch()
 {
     const bool motoringPart = d_.stretchKind == kReversal || d_.stretchKind == kDeceleration;
     const Real w = Real(d_.stretchShaftPower[i_]) * (motoringPart ? Real(d_.motoringTime) : duration_);
-    d_.stretchUsefulEnergy = w.value();
     if (pause_) {
         // Nothing drawn over a pause, also one of zero duration (the empty rows at the end of a
         // 31-point diagram): P1, Q1 and the efficiency are 0.

@@ -1,8 +1,6 @@
 #include "acdrive/calc/rheostat.h"
 
 #include "acdrive/calc/stretchwalk.h"
-#include "acdrive/data/prompts.h"
-#include "acdrive/data/report.h"
 #include "common/real.h"
 
 #include <string>
@@ -11,12 +9,14 @@ namespace acdrive::rheostat {
 namespace {
 
 using drive::Real;
+using drive::RealExpr;
 
 // One run of the calculation: the motor's constants and the stretch being calculated.
 class Calculation : public StretchWalk {
 public:
     Calculation(AcWorkingData& data, drive::Prompter& prompter)
         : StretchWalk(data, prompter)
+        , d_(data)
     {
     }
 
@@ -25,7 +25,7 @@ public:
 private:
     void LoadStretch(int i) override;
     // kR = 1 + R1 / (R2 + Ra): total copper losses over rotor copper losses.
-    Real CopperLossRatio() const;
+    RealExpr CopperLossRatio() const;
     Real AveragePowerFactor(Real omegaStart, Real omegaEnd) const;
     // Every stretch class but braking starts by asking the added rotor resistance; braking asks
     // it only for a deceleration or plugging.
@@ -43,6 +43,8 @@ private:
     void ReversalStretch() override;
     void FinishStretch() override;
 
+    AcWorkingData& d_;
+    int i_ = 0; // the stretch being calculated
     Real omega0_, r1_, x1_, r2_, x2_, xm_, p0_;
     Real omegaA_, omegaB_; // speed magnitudes at the start and end of the stretch
     Real inertia_, mc_, duration_;
@@ -70,6 +72,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
 void Calculation::LoadStretch(int i)
 {
+    i_ = i;
     SetEnergies(0, 0);
     omegaA_ = drive::Abs(d_.workSpeed[i]);
     omegaB_ = drive::Abs(d_.workSpeed[i + 1]);
@@ -79,7 +82,7 @@ void Calculation::LoadStretch(int i)
     idle_ = false;
 }
 
-Real Calculation::CopperLossRatio() const
+RealExpr Calculation::CopperLossRatio() const
 {
     return 1 + r1_ / (r2_ + d_.stretchAddedResistance[i_]);
 }
@@ -104,8 +107,8 @@ Real Calculation::AveragePowerFactor(Real omegaStart, Real omegaEnd) const
 void Calculation::AskAddedResistance()
 {
     if (d_.rotorType == 1) {
-        d_.stretchAddedResistance[i_] = AskValue(
-            d_, prompter_, "Участок №" + number_ + "\rПриведенное добавочное\rсопротивление ротора :");
+        d_.stretchAddedResistance[i_]
+            = Ask("Участок №" + StretchNumber() + "\rПриведенное добавочное\rсопротивление ротора :");
     } else if (d_.rotorType == 2) {
         d_.stretchAddedResistance[i_] = 0;
     }
@@ -113,7 +116,7 @@ void Calculation::AskAddedResistance()
 
 void Calculation::TimeIntervalWarning(const std::string& prefix)
 {
-    prompter_.ShowNotice(prefix + " - неверный интервал времени ");
+    ShowNotice(prefix + " - неверный интервал времени ");
 }
 
 void Calculation::StartStretch()
@@ -124,7 +127,7 @@ void Calculation::StartStretch()
     const Real we = d_.workSpeed[i_ + 1];
     const Real dEk = (drive::Sqr(we) - drive::Sqr(ws)) * inertia_ / 2;
     if (d_.workSpeed[i_] == 0 && d_.startMode == 1
-        && !AskChoice(d_, prompter_, "Пуск, участок №" + number_ + "\r:", "прямой;", "ступенчатый")) {
+        && !AskChoice("Пуск, участок №" + StretchNumber() + "\r:", "прямой;", "ступенчатый")) {
         SteppedStart();
         return;
     }
@@ -137,7 +140,7 @@ void Calculation::DirectStart(Real dEk)
     const Real sb = 1 - omegaB_ / omega0_;
     const Real m = (omegaB_ - omegaA_) * inertia_ / duration_ + mc_;
     if (m <= 0)
-        TimeIntervalWarning(" Участок " + number_);
+        TimeIntervalWarning(" Участок " + StretchNumber());
     const Real losses = (drive::Sqr(sa) - drive::Sqr(sb)) * (drive::Sqr(omega0_) * inertia_ / 2)
             * CopperLossRatio() * m / (m - mc_)
         + p0_ * duration_;
@@ -159,18 +162,18 @@ void Calculation::SteppedStart()
     Real omegaA = omegaA_;
     Real sa = 1 - omegaA / omega0_;
 
-    const int n = AskWhole(d_, prompter_, "Участок №" + number_ + " Количество ступеней :");
+    const int n = AskWhole("Участок №" + StretchNumber() + " Количество ступеней :");
     const double saved = d_.stretchAddedResistance[i_];
     for (long k = 1; k <= static_cast<long>(n) + 1; ++k) {
         Real stepTime, omegaB;
         if (k <= n) {
-            std::string question = "Участок №" + number_ + "_ ступень №" + std::to_string(k);
+            std::string question = "Участок №" + StretchNumber() + "_ ступень №" + std::to_string(k);
             question += "\rДобав. привед. сопротивление ротора";
-            d_.stretchAddedResistance[i_] = AskValue(d_, prompter_, question);
+            d_.stretchAddedResistance[i_] = Ask(question);
             question += "\rВремя пуска на ступени";
-            stepTime = AskValue(d_, prompter_, question);
+            stepTime = Ask(question);
             question += "\rКонечная скорость пуска на ступени";
-            omegaB = AskValue(d_, prompter_, question);
+            omegaB = Ask(question);
         } else {
             d_.stretchAddedResistance[i_] = saved;
             stepTime = duration_ - elapsed;
@@ -180,7 +183,7 @@ void Calculation::SteppedStart()
         const Real sb = 1 - omegaB / omega0_;
         const Real m = (omegaB - omegaA) * inertia_ / stepTime + mc_;
         if (m <= 0)
-            TimeIntervalWarning(" Участок " + number_ + " ступень " + std::to_string(k));
+            TimeIntervalWarning(" Участок " + StretchNumber() + " ступень " + std::to_string(k));
         const Real lk = (drive::Sqr(sa) - drive::Sqr(sb)) * (drive::Sqr(omega0_) * inertia_ / 2)
                 * CopperLossRatio() * m / (m - mc_)
             + p0_ * stepTime;
@@ -236,8 +239,8 @@ void Calculation::BrakingStretch()
     const Real sa = 1 + omegaA_ / omega0_;
     const Real mbr = inertia_ * omegaA_ / duration_ - mc_;
     if (mbr <= 0)
-        TimeIntervalWarning("Участок №" + number_);
-    if (AskChoice(d_, prompter_, "Торможение: участок №" + number_, " Динамическое  ", "Противовключением "))
+        TimeIntervalWarning("Участок №" + StretchNumber());
+    if (AskChoice("Торможение: участок №" + StretchNumber(), " Динамическое  ", "Противовключением "))
         DynamicBraking(mbr);
     else
         PluggingBraking(sa, mbr);
@@ -280,8 +283,8 @@ void Calculation::PluggingBraking(Real sa, Real mbr)
 void Calculation::DynamicBraking(Real mbr)
 {
     d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
-    const Real idc = AskValue(d_, prompter_,
-        "Динамическое торможение - участок №" + number_ + "\r" + " Величина постоянного тока           ");
+    const Real idc = Ask("Динамическое торможение - участок №" + StretchNumber() + "\r"
+        + " Величина постоянного тока           ");
     const Real pdc = 2 * drive::Sqr(idc) * r1_;
     const Real e = pdc * duration_;
     SetEnergies(e, 0);
@@ -294,7 +297,7 @@ void Calculation::ReversalStretch()
 {
     AskAddedResistance();
     d_.stretchLabels[i_] = "реверс";
-    const Real tb = AskValue(d_, prompter_, "Участок №" + number_ + "\r" + " Время торможения ");
+    const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
     const Real sa = omegaA_ / omega0_ + 1;
     const Real sb = 1 - omegaB_ / omega0_;
     const Real pf = AveragePowerFactor(-omegaA_, omegaB_);
@@ -304,7 +307,7 @@ void Calculation::ReversalStretch()
     const Real mbr = inertia_ * omegaA_ / tb - mc_;
     const Real macc = inertia_ * omegaB_ / tm + mc_;
     if (mbr <= 0)
-        TimeIntervalWarning("Участок №" + number_);
+        TimeIntervalWarning("Участок №" + StretchNumber());
     const Real l = (1 - drive::Sqr(sb)) * macc / (macc - mc_) + (drive::Sqr(sa) - 1) * mbr / (mbr + mc_);
     const Real losses = drive::Sqr(omega0_) * l * inertia_ / 2 * CopperLossRatio() + (tb + tm) * p0_;
     const Real shaft = mc_ * omegaB_ / 2;
@@ -320,7 +323,6 @@ void Calculation::FinishStretch()
     const Real t = Real(d_.tachoPoints[i_ + 1].time) - d_.tachoPoints[i_].time;
     const bool motoringPart = d_.stretchKind == kReversal || d_.stretchKind == kDeceleration;
     const Real w = Real(d_.stretchShaftPower[i_]) * (motoringPart ? Real(d_.motoringTime) : t);
-    d_.stretchUsefulEnergy = w.value();
     const Real e = d_.stretchMainsEnergy;
     const Real qe = d_.stretchReactiveEnergy;
     if (idle_) {

@@ -1,42 +1,86 @@
 #include "acdrive/calc/stretchwalk.h"
 
 #include "acdrive/data/report.h"
+#include "common/numbertext.h"
+
+#include <cmath>
 
 namespace acdrive {
 
-void RunStretchOfClass(AcWorkingData& data, int i, StretchMethod& method)
+int ClassifyStretch(double s, double e)
 {
-    data.stretchKind = ClassifyStretch(data.tachoPoints[i].speed, data.tachoPoints[i + 1].speed);
-    switch (data.stretchKind) {
-    case kReversal:
-        method.ReversalStretch();
-        break;
-    case kSteady:
-        method.SteadyStretch();
-        break;
-    case kDeceleration:
-        method.BrakingStretch();
-        break;
-    default:
-        method.StartStretch();
-        break;
-    }
+    if (s * e < 0)
+        return kReversal;
+    const double d = std::fabs(e) - std::fabs(s);
+    if (d == 0)
+        return kSteady;
+    return d < 0 ? kDeceleration : kAcceleration;
 }
 
 void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
 {
-    for (int i = 1; i <= d_.pointCount - 1; ++i) {
-        i_ = i;
-        d_.currentStretch = i;
+    for (int i = 1; i <= data_.pointCount - 1; ++i) {
         number_ = std::to_string(i);
         LoadStretch(i);
-        RunStretchOfClass(d_, i, *this);
+        data_.stretchKind = ClassifyStretch(data_.tachoPoints[i].speed, data_.tachoPoints[i + 1].speed);
+        switch (data_.stretchKind) {
+        case kReversal:
+            ReversalStretch();
+            break;
+        case kSteady:
+            SteadyStretch();
+            break;
+        case kDeceleration:
+            BrakingStretch();
+            break;
+        default:
+            StartStretch();
+            break;
+        }
         FinishStretch();
     }
-    PrintResults(d_, resultsPane);
+    PrintResults(data_, resultsPane);
 }
 
-drive::Real TanPhi(drive::Real c)
+double StretchWalk::Ask(const std::string& question)
+{
+    return drive::ParseNumber(prompter_.AskNumber(question));
+}
+
+double StretchWalk::Ask(const std::string& question, double ifEmpty)
+{
+    const std::string answer = prompter_.AskNumber(question);
+    return answer.empty() ? ifEmpty : drive::ParseNumber(answer);
+}
+
+std::int32_t StretchWalk::AskWhole(const std::string& question)
+{
+    return drive::ParseWhole(prompter_.AskNumber(question));
+}
+
+bool StretchWalk::AskChoice(const std::string& question, const std::string& first, const std::string& second)
+{
+    return prompter_.AskChoice(question, first, second);
+}
+
+void StretchWalk::ShowNotice(const std::string& text)
+{
+    prompter_.ShowNotice(text);
+}
+
+void StretchWalk::SetEnergies(drive::RealExpr e, drive::RealExpr qe)
+{
+    data_.stretchMainsEnergy = e.value();
+    data_.stretchReactiveEnergy = qe.value();
+}
+
+void StretchWalk::AddEnergies(drive::RealExpr e, drive::RealExpr qe)
+{
+    data_.stretchMainsEnergy = (drive::RealExpr(data_.stretchMainsEnergy) + e).value();
+    data_.stretchReactiveEnergy = (drive::RealExpr(data_.stretchReactiveEnergy) + qe).value();
+}
+
+drive::RealExpr TanPhi(drive::RealExpr c)
 {
     return drive::Sqrt(1 / drive::Sqr(c) - 1);
 }

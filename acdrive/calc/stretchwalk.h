@@ -1,63 +1,77 @@
 #pragma once
 
-// What the AC calculation methods share in their walk over the stretches.
+// What the AC calculation methods share in their walk over the stretches: the stretch classes,
+// the order of a run, the questions to the user and the stretch's working energies.
 
 #include "acdrive/data/workingdata.h"
 #include "common/linesink.h"
 #include "common/prompter.h"
 #include "common/real.h"
 
+#include <cstdint>
 #include <string>
 
 namespace acdrive {
 
-// A method's operations for the current stretch, one per stretch class.
-class StretchMethod {
-public:
-    virtual ~StretchMethod() = default;
-    virtual void ReversalStretch() = 0;
-    virtual void SteadyStretch() = 0;
-    virtual void BrakingStretch() = 0;
-    virtual void StartStretch() = 0;
-};
+// Stretch classes, the values of stretchKind.
+enum StretchClass : int { kReversal = 1, kSteady = 2, kDeceleration = 3, kAcceleration = 4 };
 
-// One run of a method over the stretches: the data set, the prompt service and the number of
-// the stretch being calculated.
-class StretchWalk : public StretchMethod {
+// The class of a stretch from the signed speeds at its start (s) and end (e); exact comparisons.
+int ClassifyStretch(double s, double e);
+
+// One run of a method over the stretches. A method derives from it, implements the hooks and
+// reaches the user and the working energies E and Qe through the protected operations; it keeps
+// its own reference to the data set and its own state of the stretch being calculated.
+class StretchWalk {
+public:
+    virtual ~StretchWalk() = default;
+
 protected:
     StretchWalk(AcWorkingData& data, drive::Prompter& prompter)
-        : d_(data)
+        : data_(data)
         , prompter_(prompter)
     {
     }
 
-    // For stretches 1 .. pointCount - 1 in order: the stretch's number, LoadStretch, the
-    // operation of its class and FinishStretch; then PrintResults.
+    // For stretches 1 .. pointCount - 1 in order: LoadStretch, the class into stretchKind, the
+    // operation of that class and FinishStretch; then PrintResults.
     void WalkStretches(drive::LineSink& resultsPane);
 
     // Takes the method's symbols of stretch i.
     virtual void LoadStretch(int i) = 0;
+    virtual void ReversalStretch() = 0;
+    virtual void SteadyStretch() = 0;
+    virtual void BrakingStretch() = 0;
+    virtual void StartStretch() = 0;
     // Turns the stretch's energies into P1, Q1 and efficiency.
     virtual void FinishStretch() = 0;
 
-    // Stores the stretch's working energies E and Qe.
-    void SetEnergies(drive::Real e, drive::Real qe)
-    {
-        d_.stretchMainsEnergy = e.value();
-        d_.stretchReactiveEnergy = qe.value();
-    }
+    // The number of the stretch being calculated in decimal, for the question texts.
+    const std::string& StretchNumber() const { return number_; }
 
-    AcWorkingData& d_;
+    // Asks a number; the answer converted with ParseNumber (ConversionError if it fails).
+    double Ask(const std::string& question);
+    // The same, with `ifEmpty` for an empty answer.
+    double Ask(const std::string& question, double ifEmpty);
+    // Asks a count; the answer as a whole number (ConversionError if it is none).
+    std::int32_t AskWhole(const std::string& question);
+    // Asks a two-way choice; true when the first option was chosen.
+    bool AskChoice(const std::string& question, const std::string& first, const std::string& second);
+    // Shows a warning; the calculation then goes on.
+    void ShowNotice(const std::string& text);
+
+    // E := e, then Qe := qe, each checked in that order.
+    void SetEnergies(drive::RealExpr e, drive::RealExpr qe);
+    // E += e, then Qe += qe, each checked in that order.
+    void AddEnergies(drive::RealExpr e, drive::RealExpr qe);
+
+private:
+    AcWorkingData& data_;
     drive::Prompter& prompter_;
-    int i_ = 0; // the stretch being calculated
-    std::string number_; // i in decimal, for the question texts
+    std::string number_;
 };
 
-// Classifies stretch i by the speeds of its points into stretchKind and runs the method's
-// operation for that class.
-void RunStretchOfClass(AcWorkingData& data, int i, StretchMethod& method);
-
 // tan(phi) of a power factor c: sqrt(1 / c^2 - 1).
-drive::Real TanPhi(drive::Real c);
+drive::RealExpr TanPhi(drive::RealExpr c);
 
 } // namespace acdrive

@@ -1,8 +1,6 @@
 #include "acdrive/calc/voltageregulator.h"
 
 #include "acdrive/calc/stretchwalk.h"
-#include "acdrive/data/prompts.h"
-#include "acdrive/data/report.h"
 #include "common/numbertext.h"
 #include "common/real.h"
 
@@ -12,6 +10,7 @@ namespace acdrive::voltage_regulator {
 namespace {
 
 using drive::Real;
+using drive::RealExpr;
 
 // Req and Xeq at rated slip, as Reals for the formulas that follow.
 void RatedPoint(const MotorParameters& m, Real& req, Real& xeq)
@@ -29,6 +28,7 @@ class Calculation : public StretchWalk {
 public:
     Calculation(AcWorkingData& data, drive::Prompter& prompter)
         : StretchWalk(data, prompter)
+        , d_(data)
     {
     }
 
@@ -39,8 +39,10 @@ private:
     // Losses of a start, deceleration, plugging or reversal part: d the difference of the squared
     // slips, lambda the log term, f the torque factor, J.
     Real TransientLosses(Real d, Real lambda, Real f) const;
+    // Kj = J * w0 / Mn, s: a symbol of the stretch, evaluated where a formula uses it.
+    RealExpr Kj() const;
     // cT = 0.6 * (g * (cN - 0.6) + 0.2) for the torque ratio term g.
-    Real EmpiricalPowerFactor(Real g) const;
+    RealExpr EmpiricalPowerFactor(RealExpr g) const;
 
     void StartStretch() override;
     void SteadyStretch() override;
@@ -51,12 +53,13 @@ private:
     void ReversalStretch() override;
     void FinishStretch() override;
 
+    AcWorkingData& d_;
+    int i_ = 0; // the stretch being calculated
     Real omega0_, sN_, cN_, r2_;
     Real mn_, etaC_, k0_, p1n_, p2n_, pf_, kf_, rR_;
     Real speedA_, speedB_; // signed speeds at the start and end of the stretch, 1/s
     Real omegaA_, omegaB_; // their magnitudes
     Real inertia_, mc_, duration_;
-    Real kj_; // J * w0 / Mn, s
     // A standstill stretch or a dynamic braking below the threshold speed: nothing or nothing
     // measurable is drawn, so a quotient whose divisor is zero is shown as 0 instead of failing.
     bool zeroQuotientsShownAsZero_ = false;
@@ -70,10 +73,10 @@ void Calculation::Run(drive::LineSink& resultsPane)
     cN_ = m.ratedPowerFactor;
     r2_ = m.rotorResistance;
 
-    d_.driveType = AskChoice(d_, prompter_, "Тип привода :", "реверсивный", "нереверсивный") ? 1 : 2;
+    d_.driveType = AskChoice("Тип привода :", "реверсивный", "нереверсивный") ? 1 : 2;
     mn_ = Real(m.ratedPower) * 1000 / ((1 - sN_) * omega0_);
     d_.ratedTorque = mn_.value();
-    etaC_ = AskValue(d_, prompter_, "Коэффициент полезного\rдействия преобразователя");
+    etaC_ = Ask("Коэффициент полезного\rдействия преобразователя");
     d_.converterEfficiency = etaC_.value();
 
     Real req, xeq;
@@ -92,11 +95,9 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.fixedLossPower = pf_.value();
     d_.ratedStatorCopperLosses = p1n_.value();
     d_.magnetizingLossShare = k0_.value();
-    d_.fixedLossConstantShare = kf_.value();
 
     if (d_.startMode == 1) {
-        d_.addedRotorResistance
-            = AskValue(d_, prompter_, "Приведенное активное\rдобавочное сопротивление\rротора");
+        d_.addedRotorResistance = Ask("Приведенное активное\rдобавочное сопротивление\rротора");
     }
     rR_ = (r2_ + d_.addedRotorResistance) / r2_;
     d_.rotorResistanceRatio = rR_.value();
@@ -106,6 +107,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
 void Calculation::LoadStretch(int i)
 {
+    i_ = i;
     speedA_ = d_.tachoPoints[i].speed;
     speedB_ = d_.tachoPoints[i + 1].speed;
     omegaA_ = drive::Abs(speedA_);
@@ -113,19 +115,23 @@ void Calculation::LoadStretch(int i)
     duration_ = Real(d_.tachoPoints[i + 1].time) - d_.tachoPoints[i].time;
     inertia_ = d_.stretchLoads[i].inertia;
     mc_ = drive::Abs(d_.stretchLoads[i].staticTorque);
-    kj_ = inertia_ * omega0_ / mn_;
     zeroQuotientsShownAsZero_ = false;
+}
+
+RealExpr Calculation::Kj() const
+{
+    return inertia_ * omega0_ / mn_;
 }
 
 Real Calculation::TransientLosses(Real d, Real lambda, Real f) const
 {
-    const Real a1 = 1.1 * (d * (1 - k0_) / (sN_ * rR_) + lambda * 2 * k0_ * sN_ * rR_) * kj_ * p1n_ / 2 * f;
+    const Real a1 = 1.1 * (d * (1 - k0_) / (sN_ * rR_) + lambda * 2 * k0_ * sN_ * rR_) * Kj() * p1n_ / 2 * f;
     const Real a2 = 1.1 * d * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * f;
-    const Real a3 = (d * (1 - kf_) + lambda * 2 * kf_ * sN_ * rR_) * kj_ * pf_ / 2 * f;
+    const Real a3 = (d * (1 - kf_) + lambda * 2 * kf_ * sN_ * rR_) * Kj() * pf_ / 2 * f;
     return a1 + a2 + a3;
 }
 
-Real Calculation::EmpiricalPowerFactor(Real g) const
+RealExpr Calculation::EmpiricalPowerFactor(RealExpr g) const
 {
     return 0.6 * (g * (cN_ - 0.6) + 0.2);
 }
@@ -207,7 +213,7 @@ void Calculation::BrakingStretch()
         DecelerationStretch(mdec);
     } else if (d_.driveType == 2) {
         DynamicBraking(mdec);
-    } else if (AskChoice(d_, prompter_, "Участок №" + number_ + "\r" + " :" + "выберите тип торможения",
+    } else if (AskChoice("Участок №" + StretchNumber() + "\r" + " :" + "выберите тип торможения",
                    "динамическое", "противовключением")) {
         DynamicBraking(mdec);
     } else {
@@ -252,7 +258,7 @@ void Calculation::DynamicBraking(Real mdec)
     }
     const Real losses = 1.1
             * (drive::Sqr(sd - 0.05) * (1 - k0_) / (sN_ * rR_) - drive::Ln(logArgument) * k0_ * sN_ * rR_)
-            * kj_ * p1n_ / 2 * mbr / (mbr - mc_)
+            * Kj() * p1n_ / 2 * mbr / (mbr - mc_)
         + 1.1 * drive::Sqr(sd - 0.05) * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * mbr / (mbr - mc_);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = 0.4;
@@ -279,9 +285,8 @@ void Calculation::PluggingBraking(Real mdec)
 void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = "реверс";
-    const Real tb = AskValue(d_, prompter_,
-        "Участок №" + number_ + " -реверс. " + "\r" + "время торможения Tторм < "
-            + drive::FormatFixed(duration_.value(), 3, 2) + " c.");
+    const Real tb = Ask("Участок №" + StretchNumber() + " -реверс. " + "\r" + "время торможения Tторм < "
+        + drive::FormatFixed(duration_.value(), 3, 2) + " c.");
     const Real tm = duration_ - tb;
     d_.motoringTime = tm.value();
 
@@ -325,7 +330,6 @@ void Calculation::FinishStretch()
     const Real t = Real(d_.tachoPoints[i_ + 1].time) - d_.tachoPoints[i_].time;
     const bool motoringPart = d_.stretchKind == kReversal || d_.stretchKind == kDeceleration;
     const Real w = Real(d_.stretchShaftPower[i_]) * (motoringPart ? Real(d_.motoringTime) : t);
-    d_.stretchUsefulEnergy = w.value();
     const Real e = d_.stretchMainsEnergy;
     const Real qe = d_.stretchReactiveEnergy;
     if (zeroQuotientsShownAsZero_) {

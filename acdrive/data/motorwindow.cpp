@@ -1,6 +1,5 @@
 #include "acdrive/data/motorwindow.h"
 
-#include "acdrive/data/prompts.h"
 #include "common/errors.h"
 #include "common/filebytes.h"
 #include "common/numbertext.h"
@@ -148,7 +147,7 @@ bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog
     const bool oldMultiSpeed = data.multiSpeed;
     data.rotorType = 2;
     data.multiSpeed = true;
-    const std::int32_t count = AskWhole(data, prompter, "Введите количество скоростей");
+    const std::int32_t count = drive::ParseWhole(prompter.AskNumber("Введите количество скоростей"));
     if (count < 1 || count > kMaxSpeeds) {
         data.rotorType = oldRotorType;
         data.multiSpeed = oldMultiSpeed;

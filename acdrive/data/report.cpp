@@ -2,19 +2,7 @@
 
 #include "common/numbertext.h"
 
-#include <cmath>
-
 namespace acdrive {
-
-int ClassifyStretch(double s, double e)
-{
-    if (s * e < 0)
-        return kReversal;
-    const double d = std::fabs(e) - std::fabs(s);
-    if (d == 0)
-        return kSteady;
-    return d < 0 ? kDeceleration : kAcceleration;
-}
 
 int MethodNumber(const std::string& title)
 {

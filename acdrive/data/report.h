@@ -5,12 +5,6 @@
 
 namespace acdrive {
 
-// Stretch classes, the values of stretchKind.
-enum StretchClass : int { kReversal = 1, kSteady = 2, kDeceleration = 3, kAcceleration = 4 };
-
-// The class of a stretch from the signed speeds at its start (s) and end (e); exact comparisons.
-int ClassifyStretch(double s, double e);
-
 // The method number 1 .. 6 whose title is `title`, 0 when none matches.
 int MethodNumber(const std::string& title);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The AC program's single working data set: load diagram, motor data, entry flags, prompt
-// exchange texts, per-stretch results, the per-method results tables and the scratch values
-// of the calculations. One instance is owned by the program and passed by reference; it
+// The AC program's single working data set: load diagram, motor data, entry flags, per-stretch
+// results, the per-method results tables and the values of the calculations that outlive a
+// step of them. One instance is owned by the program and passed by reference; it
 // starts zero-filled and is never saved as a whole.
 //
 // Arrays are 1-based: element 0 is never used, point k and stretch k live at index k.
@@ -83,14 +83,6 @@ struct AcWorkingData {
     std::int32_t driveType = 0; // 1 reversible, 2 non-reversible
     std::int32_t stretchKind = 0; // class of the stretch being calculated
 
-    // Prompt exchange texts.
-    std::string promptText;
-    std::string promptAnswer;
-    std::string choiceQuestion;
-    std::string choiceFirst;
-    std::string choiceSecond;
-    bool choiceIsFirst = false;
-
     // Per-stretch results of the last calculation.
     OneBased<double> stretchEfficiency {};
     OneBased<double> stretchPowerFactor {};
@@ -110,12 +102,16 @@ struct AcWorkingData {
     // Results of each method, 1 .. 6 as numbered by kMethodTitles.
     std::array<MethodResultTable, kMethodCount + 1> methodResults {};
 
-    // Scratch values of the calculations that later stretches or runs read.
-    std::int32_t currentStretch = 0; // the stretch being calculated
+    // Working energies of the stretch being calculated: its class operation writes them,
+    // FinishStretch reads them.
     double stretchMainsEnergy = 0.0; // E: active energy drawn from the mains, J
     double stretchReactiveEnergy = 0.0; // Qe: reactive energy, var*s
-    double stretchUsefulEnergy = 0.0; // W: shaft energy, J
-    double motoringTime = 0.0; // Tm: time whose shaft power counts, s
+    // Tm: time whose shaft power counts, s; a braking stretch that does not set it keeps the
+    // value an earlier stretch or run left (its shaft power is 0).
+    double motoringTime = 0.0;
+
+    // The methods' answers and constants of the last run, kept where the methods' worked
+    // figures can be checked; each run writes them before it reads them.
     double constantLosses = 0.0; // P0: constant loss power, W
     double ratedTorque = 0.0; // Mn, N*m
     double converterEfficiency = 0.0; // fraction
@@ -125,18 +121,21 @@ struct AcWorkingData {
     double ratedStatorCopperLosses = 0.0; // P1n, W
     double ratedRotorCopperLosses = 0.0; // P2n, W
     double fixedLossPower = 0.0; // Pf, W
-    double fixedLossConstantShare = 0.0; // kf
-    double addedRotorResistance = 0.0; // Rd, Ohm; kept between runs
     double rotorResistanceRatio = 0.0; // rR
     std::int32_t converterStructure = 0; // 1 direct, 2 two-link
     std::int32_t inverterType = 0; // 1 chopper, 2 voltage-source, 3 current-source
     std::int32_t converterKind = 0; // K: 1 .. 4
-    double ratedSpeed = 0.0; // 1/s
     double slipStiffness = 0.0; // beta, N*m
     double brakingEnergy = 0.0; // Eb, J
     std::array<double, kMaxSpeeds + 1> stepConstantLosses {}; // Pc_j, W
-    std::int32_t stretchStep = 0; // step at the end point of the current stretch
-    std::int32_t previousStep = 0; // step at its start point
+
+    // Rd, Ohm: outlives its run; the voltage-regulator method reads the value the pulse method or
+    // its own earlier run gave when it does not ask for it.
+    double addedRotorResistance = 0.0;
+    // Steps of the multi-speed motor at the end and start points of the current stretch; the end
+    // step carries over to the next stretch as its start step.
+    std::int32_t stretchStep = 0;
+    std::int32_t previousStep = 0;
 };
 
 // The method titles, 1-based: the key of methodResults and the heading of the report.

@@ -178,7 +178,7 @@ bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prom
     return true;
 }
 
-Real MaxDynamicTorque(const DcWorkingData& data)
+drive::RealExpr MaxDynamicTorque(const DcWorkingData& data)
 {
     // The torque at the current limit, Mmax = K·Mн, whatever the size of the speed change.
     return Real(data.overloadFactor) * data.nominalTorque;

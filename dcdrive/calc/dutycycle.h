@@ -89,8 +89,9 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
 // the common source-data lines. True when every line was written.
 bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prompter, drive::LineSink& memo);
 
-// The greatest torque of a transient, the current-limit torque Mmax = K * Mн, N*m.
-drive::Real MaxDynamicTorque(const DcWorkingData& data);
+// The greatest torque of a transient, the current-limit torque Mmax = K * Mн, N*m. A term of the
+// duration formulas, so it stays an expression.
+drive::RealExpr MaxDynamicTorque(const DcWorkingData& data);
 
 // Duration of a transient speeding up (w1 < w2): J * Δw / (Mmax - Мс), s.
 drive::Real SpeedingUpTime(const DcWorkingData& data, const DutyStretch& stretch);

@@ -10,11 +10,26 @@ namespace {
 
 using drive::ArithmeticError;
 using drive::Real;
+using drive::RealExpr;
 using Kind = ArithmeticError::Kind;
+
+const double big = std::numeric_limits<double>::max();
+
+// The kind of fault `run` stops with; fails the test when it runs through.
+Kind FaultOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const ArithmeticError& e) {
+        return e.kind();
+    }
+    ADD_FAILURE() << "no fault";
+    return Kind::Overflow;
+}
 
 struct FaultCase {
     const char* name;
-    std::function<Real()> formula;
+    std::function<RealExpr()> formula;
     Kind kind;
     const char* message;
 };
@@ -31,8 +46,6 @@ TEST_P(RealFaults, StopWithThePlatformMessage)
         EXPECT_STREQ(e.what(), GetParam().message);
     }
 }
-
-const double big = std::numeric_limits<double>::max();
 
 INSTANTIATE_TEST_SUITE_P(Table, RealFaults,
     ::testing::Values(FaultCase { "division_by_zero", [] { return Real(1) / 0; }, Kind::DivisionByZero,
@@ -51,22 +64,57 @@ INSTANTIATE_TEST_SUITE_P(Table, RealFaults,
             "exp_overflow", [] { return drive::Exp(1000); }, Kind::Overflow, "Floating point overflow" },
         FaultCase { "sign_of_zero", [] { return drive::Sign(0); }, Kind::InvalidOperation,
             "Invalid floating point operation" },
-        // The formula's written order decides which fault is met first, whatever order the
-        // compiler evaluates the operands in.
+        // Inside one statement the formula's written order decides which fault is met first,
+        // whatever order the compiler evaluates the operands in.
         FaultCase { "left_operand_first", [] { return Real(1) / 0 * (Real(0) / 0); }, Kind::DivisionByZero,
             "Floating point division by zero" },
         FaultCase { "left_operand_first_mirrored", [] { return Real(0) / 0 * (Real(1) / 0); },
             Kind::InvalidOperation, "Invalid floating point operation" },
         FaultCase { "operands_before_the_operation", [] { return (Real(big) * 2) / 0; }, Kind::Overflow,
-            "Floating point overflow" }),
+            "Floating point overflow" },
+        FaultCase { "function_argument_before_the_function", [] { return drive::Ln(Real(0) / 0); },
+            Kind::InvalidOperation, "Invalid floating point operation" }),
     drivetest::CaseName());
 
-TEST(Real, AFaultStopsAtItsFirstUse)
+TEST(Real, AStatementThatFaultsStopsThereAndStoresNothing)
 {
-    const Real m = Real(1) / 0;
+    EXPECT_EQ(FaultOf([] { [[maybe_unused]] const Real m = Real(1) / 0; }), Kind::DivisionByZero)
+        << "construction";
+
+    Real kept = 5;
+    EXPECT_EQ(FaultOf([&] { kept = Real(0) / 0; }), Kind::InvalidOperation) << "assignment";
+    EXPECT_EQ(kept.value(), 5);
+    EXPECT_EQ(FaultOf([&] { kept /= 0; }), Kind::DivisionByZero) << "compound assignment";
+    EXPECT_EQ(kept.value(), 5);
+    EXPECT_EQ(FaultOf([&] { kept += Real(big) * 2; }), Kind::Overflow);
+    EXPECT_EQ(kept.value(), 5);
+}
+
+// Two statements that both fault, where the later one's result is used first: the earlier
+// statement's fault is the one reported, in either order of the two kinds.
+TEST(Real, TheEarlierOfTwoFaultingStatementsWins)
+{
+    const auto divisionFirst = [] {
+        const Real a = Real(1) / 0;
+        const Real b = Real(0) / 0;
+        (void)(b * a).value();
+    };
+    const auto invalidFirst = [] {
+        const Real a = Real(0) / 0;
+        const Real b = Real(1) / 0;
+        (void)(b * a).value();
+    };
+    EXPECT_EQ(FaultOf(divisionFirst), Kind::DivisionByZero);
+    EXPECT_EQ(FaultOf(invalidFirst), Kind::InvalidOperation);
+}
+
+TEST(Real, ComparisonsAndValueReadTheExpressionAndThrowItsFault)
+{
+    const RealExpr m = Real(1) / 0;
     EXPECT_TRUE(m.faulted());
-    EXPECT_THROW((void)(m <= 0), ArithmeticError);
-    EXPECT_THROW((void)static_cast<double>(drive::Sqrt(m + 1)), ArithmeticError);
+    EXPECT_EQ(FaultOf([&] { (void)(m <= 0); }), Kind::DivisionByZero);
+    EXPECT_EQ(FaultOf([&] { (void)(drive::Sqrt(-1) < m); }), Kind::InvalidOperation) << "the left first";
+    EXPECT_EQ(FaultOf([&] { (void)static_cast<double>(drive::Sqrt(m + 1)); }), Kind::DivisionByZero);
 }
 
 TEST(Real, OrdinaryArithmeticIsPlainDoubleArithmetic)
@@ -77,6 +125,10 @@ TEST(Real, OrdinaryArithmeticIsPlainDoubleArithmetic)
     EXPECT_EQ(drive::Power(8, Real(1) / 3).value(), std::exp(1.0 / 3 * std::log(8.0)));
     EXPECT_EQ(drive::Sign(-4).value(), -1);
     EXPECT_EQ((Real(1e-300) * 1e-300).value(), 0.0) << "underflow is not a fault";
+    Real sum = 1;
+    sum += a;
+    sum *= 2;
+    EXPECT_EQ(sum.value(), (1 + 0.1) * 2);
 }
 
 } // namespace

@@ -283,7 +283,6 @@ TEST(MotorWindow, SpeedStepsCopyTheMotorOfEachShowing)
     ScriptedPrompter prompter({ "3" });
     ASSERT_TRUE(acdrive::EnterSpeedSteps(data, prompter, dialog));
     EXPECT_EQ(prompter.questions()[0].text, "Введите количество скоростей");
-    EXPECT_EQ(data.promptAnswer, "3");
     EXPECT_EQ(dialog.shown, 3);
     EXPECT_EQ(data.speedCount, 3);
     EXPECT_EQ(data.currentStep, 3);
