@@ -108,7 +108,7 @@ void Calculation::ComputeConstants()
     kX_ = (x1 + x2_) + (x1 + x2_) / xm_;
     kC_ = r1_ / xm_;
     c1_ = x1 / xm_ + 1;
-    p0_ = 50 * ratedPower;
+    p0_ = 50 * ratedPower; // the method's constant losses: the kW figure times 50, taken as W
     kR_ = 1 + r1_ / r2_;
 
     d_.ratedTorque = mn_.value();
@@ -164,6 +164,7 @@ void Calculation::StartStretch()
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     if (d_.converterKind != kCurrentSourceInverter) {
+        // The method's empirical power-factor curve of a start, not an equivalent-circuit value.
         const Real pf = 0.6 * (drive::Sqr(m / mn_) * (cN_ - 0.6) + 0.2);
         d_.stretchPowerFactor[i_] = pf.value();
         const Real e = (dEk + losses + shaft * duration_) / etaC_;
@@ -194,13 +195,15 @@ void Calculation::SteadyStretch()
     // rule, slip 0 (the motor turns at the converter's synchronous speed).
     const Real s = mc_ == 0 ? Real(0) : SlipFromTorque(d_.motor, mc_);
     const Real alpha = omegaA_ / omega0_ + s;
+    // The method's constant losses grow with the relative frequency as alpha^1.3.
     const Real losses = (drive::Power(alpha, 1.3) * p0_ + mc_ * s * omega0_ * kR_) * duration_;
     const Real shaft = omegaA_ * mc_;
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     if (d_.converterKind != kCurrentSourceInverter) {
-        // (omegaA / omegaN)^0.33 is computed through the logarithm, which has no value at
-        // standstill; there it is taken as 0, the value of 0^0.33.
+        // The method's empirical power-factor curve of a steady run. (omegaA / omegaN)^0.33 is
+        // computed through the logarithm, which has no value at standstill; there it is taken as
+        // 0, the value of 0^0.33.
         const Real relativeSpeed = omegaA_ == 0 ? RealExpr(0) : drive::Power(omegaA_ / omegaN_, 0.33);
         const Real pf
             = (drive::Sqrt(mc_ / mn_) * (cN_ - 0.6) + 0.2) * (0.6 + 0.8 * drive::Exp(-relativeSpeed));
@@ -226,13 +229,13 @@ void Calculation::BrakingStretch()
     d_.stretchShaftPower[i_] = shaft.value();
     const Real e = shaft * duration_;
     if (d_.converterKind == kVoltageSourceInverter) {
-        const Real pf = -0.576;
+        const Real pf = -0.576; // the method's fixed power factor of energy returned to the supply
         d_.stretchPowerFactor[i_] = pf.value();
         SetEnergies(e, drive::Abs(e) * TanPhi(pf));
     } else {
         d_.stretchShaftPower[i_] = 0;
         d_.stretchPowerFactor[i_] = 1;
-        SetEnergies(1, 0);
+        SetEnergies(1, 0); // the method's token 1 J of a braking that returns nothing
     }
 }
 
@@ -255,6 +258,7 @@ void Calculation::ReversalStretch()
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     if (d_.converterKind != kCurrentSourceInverter) {
+        // The method's empirical power-factor curve, here with the square root of the torque ratio.
         const Real pf = 0.6 * (drive::Sqrt(macc / mn_) * (cN_ - 0.6) + 0.2);
         d_.stretchPowerFactor[i_] = pf.value();
         e = e + (dEk + losses + shaft * duration_) / etaC_;

@@ -163,6 +163,7 @@ Real Calculation::StepAveragePowerFactor(int j, Real a, Real b) const
     Real sum = 0;
     for (int k = 1; k <= intervals; ++k) {
         const Real omega = a + (k - 0.5) * h;
+        // The method's slip offset 0.000001 keeps r = R2 / s finite at synchronous speed.
         const Real s = 1 - omega / m.synchronousSpeed + 0.000001;
         const Real r = m.rotorResistance / s;
         const Real resistance = drive::Sqr(xm) * r / (drive::Sqr(r) + drive::Sqr(xs)) + m.statorResistance;
@@ -242,6 +243,7 @@ DecelerationStage Calculation::Deceleration(int j, Real omegaA, Real omegaB, Rea
     const Real sa = stage.slipA;
     const Real sb = stage.slipB;
     stage.useful = drive::Sqr(omega0) * inertia_ * (sb - sa) * sb + mc_ * omegaB * t;
+    // The method's own deceleration losses, its term (1 - wA / Mc) of a speed over a torque included.
     stage.losses = (mc_ * omega0 * sb * kR + d_.stepConstantLosses[j]) * t
         - drive::Sqr(omega0) * inertia_ / 2 * sb * (kR * (sb + sa) * (1 - omegaA / mc_) + 2 * (sb - sa));
     return stage;
@@ -266,6 +268,8 @@ void Calculation::DirectStart()
     const Real omegaB = drive::Abs(omegaE_);
     const MotoringStage stage = Motoring(c_, omegaA, omegaB, duration_);
     const Real omega0 = Step(c_).synchronousSpeed;
+    // The method computes the start's losses anew from the stage's slips and torque instead of
+    // taking the stage's losses; the two agree but for rounding.
     const Real losses = (drive::Sqr(stage.slipA) - drive::Sqr(stage.slipB)) * drive::Sqr(omega0) * inertia_
             * CopperLossRatio(c_) * stage.torque / 2 / (stage.torque - mc_)
         + d_.stepConstantLosses[c_] * duration_;
@@ -320,7 +324,7 @@ void Calculation::SteadyStretch()
     const Real omega = drive::Abs(omegaS_);
     if (omega == 0 && d_.workTorque[i_] == 0) {
         d_.stretchLabels[i_] = kPauseLabel;
-        d_.stretchLosses[i_] = 0.000001;
+        d_.stretchLosses[i_] = 0.000001; // the method's token losses of a pause, J
         d_.stretchShaftPower[i_] = 0;
         SetPowerFactor(0);
         return;
@@ -534,6 +538,7 @@ void Calculation::FinishStretch()
     }
     d_.stretchActivePower[i_] = (Real(d_.stretchMainsEnergy) / duration_).value();
     d_.stretchReactivePower[i_] = (Real(d_.stretchReactiveEnergy) / duration_).value();
+    // The method's efficiency: shaft energy over shaft energy plus losses, not over the energy drawn.
     d_.stretchEfficiency[i_] = (useful / (useful + d_.stretchLosses[i_])).value();
 }
 

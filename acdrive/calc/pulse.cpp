@@ -76,7 +76,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     const Real i1n = Real(m.ratedPhaseVoltage) / drive::Sqrt(drive::Sqr(rRated) + drive::Sqr(xRated));
     const Real imn = drive::Sqrt(drive::Sqr(xRated - x1_) + drive::Sqr(rRated - r1_)) * i1n / xm_;
     p2n_ = mn_ * omega0_ * sn_;
-    padd_ = 5 * Real(m.ratedPower);
+    padd_ = 5 * Real(m.ratedPower); // the method's fixed losses: the kW figure times 5, taken as W
     p1n_ = 3 * drive::Sqr(i1n) * r1_;
     k0_ = drive::Sqr(imn / i1n);
     d_.ratedStatorCurrent = i1n.value();
@@ -105,13 +105,14 @@ void Calculation::LoadStretch(int i)
 
 RealExpr Calculation::LossPower(RealExpr x) const
 {
+    // 1.1 on the copper losses and 0.97 as the constant share of the fixed losses: the method's own.
     return 1.1 * (p1n_ * (k0_ + (1 - k0_) * x) + p2n_ * x) + padd_ * (0.97 + (1 - Real(0.97)) * x);
 }
 
 Real Calculation::PulsePowerFactor() const
 {
     const Real s = SlipFromTorque(d_.motor, mc_);
-    const Real r = (r2_ + 0.56 * ra_) / s;
+    const Real r = (r2_ + 0.56 * ra_) / s; // the method counts 0.56 of the pulsed added resistance
     const Real resistance = drive::Sqr(xm_) * r / (drive::Sqr(r) + drive::Sqr(xs_)) + r1_;
     const Real reactance = xm_ * (drive::Sqr(r) + x2_ * xs_) / (drive::Sqr(r) + drive::Sqr(xs_)) + x1_;
     return drive::Cos(drive::ArcTan(reactance / resistance));
@@ -167,6 +168,8 @@ void Calculation::SteadyStretch()
     d_.stretchLabels[i_] = " установившийся режим ";
     if (duration_ <= 0)
         TimeIntervalWarning();
+    // Not LossPower(x): the method's steady run counts the rotor losses as Mc * w0 * s * x and
+    // puts the factor 1.1 on the stator losses alone.
     const Real losses
         = (mc_ * omega0_ * s * x + 1.1 * p1n_ * (k0_ + (1 - k0_) * x) + padd_ * (0.97 + (1 - Real(0.97)) * x))
         * duration_;
@@ -201,6 +204,7 @@ void Calculation::DynamicBraking(Real md)
     d_.stretchLabels[i_] = " режим динамического торможения";
     const Real mb = md - mc_;
     const Real mkd = Ask("Участок №" + StretchNumber() + "\r" + " Крит. момент дин. торможения ");
+    // The method's stator losses of the DC excitation, which are all the braking draws.
     const Real statorLosses = 2.2 * k0_ * p1n_ * sn_ * mkd / (rho_ * mn_) * duration_;
     d_.stretchLosses[i_]
         = (statorLosses + drive::Sqr(mb / mkd) * 1.1 * p2n_ * rho_ * duration_ / sn_).value();

@@ -95,6 +95,7 @@ Real Calculation::AveragePowerFactor(Real omegaStart, Real omegaEnd) const
     const Real rotor = r2_ + d_.stretchAddedResistance[i_];
     Real sum = 0;
     for (int k = 1; k <= steps; ++k) {
+        // The method's slip offset 0.0001 keeps r = R2 / s finite at synchronous speed.
         const Real s = 1 - (omegaStart + (k - 0.5) * dOmega) / omega0_ + 0.0001;
         const Real r = rotor / s;
         const Real req = drive::Sqr(xm_) * r / (drive::Sqr(xs) + drive::Sqr(r)) + r1_;
@@ -210,7 +211,7 @@ void Calculation::SteadyStretch()
     AskAddedResistance();
     if (d_.workSpeed[i_] == 0 && d_.workTorque[i_] == 0) {
         d_.stretchLabels[i_] = "ожидание";
-        d_.stretchLosses[i_] = 0.001;
+        d_.stretchLosses[i_] = 0.001; // the method's token losses of a pause, J
         d_.stretchShaftPower[i_] = 0;
         d_.stretchPowerFactor[i_] = 0;
         idle_ = true;
@@ -253,9 +254,10 @@ void Calculation::DecelerationStretch()
     const Real sa = 1 - omegaA_ / omega0_;
     const Real sb = 1 - omegaB_ / omega0_;
     d_.motoringTime = duration_.value();
-    const Real mp = mc_ + 0.001;
+    const Real mp = mc_ + 0.001; // the method's 0.001 N*m keeps wa / Mp defined at no load
     const Real kR = CopperLossRatio();
     const Real u = drive::Sqr(omega0_) * inertia_ * (sb - sa) * sb + mp * omegaB_ * duration_;
+    // The method's own deceleration losses, its term (1 - wa / Mp) of a speed over a torque included.
     const Real losses = (mp * omega0_ * sb * kR + p0_) * duration_
         - (drive::Sqr(omega0_) * inertia_ / 2) * sb * (kR * (sb + sa) * (1 - omegaA_ / mp) + 2 * (sb - sa));
     const Real pf = AveragePowerFactor(omegaA_, omegaB_);

@@ -85,10 +85,10 @@ void Calculation::Run(drive::LineSink& resultsPane)
     const Real imn = drive::Sqrt(drive::Sqr(req - m.statorResistance) + drive::Sqr(xeq - m.statorReactance))
         * i1n / m.magnetizingReactance;
     p2n_ = mn_ * omega0_ * sN_;
-    pf_ = 5 * Real(m.ratedPower);
+    pf_ = 5 * Real(m.ratedPower); // the method's fixed losses: the kW figure times 5, taken as W
     p1n_ = 3 * drive::Sqr(i1n) * m.statorResistance;
     k0_ = drive::Sqr(imn / i1n);
-    kf_ = 0.97;
+    kf_ = 0.97; // the method's constant share of the fixed losses
     d_.ratedStatorCurrent = i1n.value();
     d_.ratedMagnetizingCurrent = imn.value();
     d_.ratedRotorCopperLosses = p2n_.value();
@@ -127,12 +127,14 @@ Real Calculation::TransientLosses(Real d, Real lambda, Real f) const
 {
     const Real a1 = 1.1 * (d * (1 - k0_) / (sN_ * rR_) + lambda * 2 * k0_ * sN_ * rR_) * Kj() * p1n_ / 2 * f;
     const Real a2 = 1.1 * d * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * f;
+    // The fixed-loss term carries no factor 1.1, unlike the copper-loss terms: the method's own.
     const Real a3 = (d * (1 - kf_) + lambda * 2 * kf_ * sN_ * rR_) * Kj() * pf_ / 2 * f;
     return a1 + a2 + a3;
 }
 
 RealExpr Calculation::EmpiricalPowerFactor(RealExpr g) const
 {
+    // The method's empirical power-factor curve of a transient, not an equivalent-circuit value.
     return 0.6 * (g * (cN_ - 0.6) + 0.2);
 }
 
@@ -167,7 +169,7 @@ void Calculation::SteadyStretch()
     const Real shaft = (1 - s) * mc_ * omega0_;
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
-    const Real e = shaft * duration_ + losses;
+    const Real e = shaft * duration_ + losses; // not divided by the converter efficiency: the method's own
 
     if (pause) {
         // A pause draws nothing (its losses and shaft power come out 0): its power factor is shown
@@ -178,8 +180,8 @@ void Calculation::SteadyStretch()
         return;
     }
 
-    // The empirical factor's load term; the speed term follows from x, the ratio of the rated
-    // speed to this speed.
+    // The method's empirical power-factor curve of a steady run: its load term; the speed term
+    // follows from x, the ratio of the rated speed to this speed.
     const Real load = drive::Sqrt(mc_ / mn_) * (cN_ - 0.6) + 0.2;
     Real c;
     const Real speedRatio = 1 - s;
@@ -261,7 +263,7 @@ void Calculation::DynamicBraking(Real mdec)
             * Kj() * p1n_ / 2 * mbr / (mbr - mc_)
         + 1.1 * drive::Sqr(sd - 0.05) * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * mbr / (mbr - mc_);
     d_.stretchLosses[i_] = losses.value();
-    d_.stretchPowerFactor[i_] = 0.4;
+    d_.stretchPowerFactor[i_] = 0.4; // the method's fixed power factor of DC injection braking
     d_.stretchShaftPower[i_] = 0;
     SetEnergies(losses, drive::Sqr(1 / drive::Sqr(Real(0.4)) - 1) * losses);
 }
@@ -315,6 +317,7 @@ void Calculation::ReversalStretch()
     d_.stretchLosses[i_] = accelerationLosses.value();
     const Real shaft = mc_ * omegaB_ / 2;
     d_.stretchShaftPower[i_] = shaft.value();
+    // The acceleration part's power factor is taken at the braking torque again: the method's own.
     const Real c2 = EmpiricalPowerFactor(drive::Sqr(mbr / mn_));
     const Real e2 = shaft * tm + accelerationLosses;
     const Real q2 = drive::Sqrt(1 / drive::Sqr(c2) + 1) * e2;
