@@ -110,8 +110,8 @@ struct AcWorkingData {
     // value an earlier stretch or run left (its shaft power is 0).
     double motoringTime = 0.0;
 
-    // The methods' answers and constants of the last run, kept where the methods' worked
-    // figures can be checked; each run writes them before it reads them.
+    // The answers and constants of the last run of each method, kept so that a run's
+    // intermediate figures can be inspected after it; a run writes each before reading it.
     double constantLosses = 0.0; // P0: constant loss power, W
     double ratedTorque = 0.0; // Mn, N*m
     double converterEfficiency = 0.0; // fraction

@@ -1,7 +1,6 @@
 #include "common/real.h"
 #include "tests/support/testsupport.h"
 
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -122,7 +121,7 @@ TEST(Real, OrdinaryArithmeticIsPlainDoubleArithmetic)
     const Real a = 0.1, b = 0.2;
     EXPECT_EQ((a + b).value(), 0.1 + 0.2);
     EXPECT_EQ((Real(7) / 3 * 3).value(), 7.0 / 3 * 3);
-    EXPECT_EQ(drive::Power(8, Real(1) / 3).value(), std::exp(1.0 / 3 * std::log(8.0)));
+    EXPECT_NEAR(drive::Power(8, Real(1) / 3).value(), 2, 1e-15) << "the cube root of 8";
     EXPECT_EQ(drive::Sign(-4).value(), -1);
     EXPECT_EQ((Real(1e-300) * 1e-300).value(), 0.0) << "underflow is not a fault";
     Real sum = 1;

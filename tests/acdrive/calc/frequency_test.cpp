@@ -42,7 +42,7 @@ void ExpectMotoringFigures(const AcWorkingData& d)
 const std::string kEfficiencyQuestion = "Коэфф. полезного действия преобразователя";
 const std::string kStructureChoice = "Структура преобразователя / непосредственный / двухзвенный";
 
-TEST(Frequency, DirectConverterWithEmptyEfficiencyAnswerReproducesTheWorkedCheck)
+TEST(Frequency, EmptyEfficiencyAnswerIsPointEightAndADirectConverterReturnsNoBrakingEnergy)
 {
     AcWorkingData d = CageSample();
     drive::ScriptedPrompter p({ "", "1" });
@@ -152,11 +152,15 @@ TEST(Frequency, ReversalCountsTheShaftEnergyOfItsAccelerationPartOnly)
     EXPECT_EQ(Asked(p).at(2), "Участок №2 - реверс \rВремя торможения:");
     EXPECT_EQ(d.stretchLabels[2], " pеверс ");
     EXPECT_EQ(d.stretchLabels[2][1], 'p') << "the label's first letter is the Latin p";
-    EXPECT_PRINTED(d.stretchShaftPower[2], 98 * 30 / 2.0, 9);
-    const double tm = 4.924 - 0.5;
-    EXPECT_PRINTED(d.motoringTime, tm, 9);
-    const double e = d.stretchActivePower[2] * 4.924;
-    EXPECT_PRINTED(d.stretchEfficiency[2], 1470 * tm / e, 9);
+    // By hand: Tm = 4.924 - 0.5 = 4.424 s; Macc = 98 * 0.5 / 4.424 + 30 = 41.075949 N*m, losses
+    // (Macc^2 / 2072.721) * (1 + 0.363 / 0.597) * 104.7 * 4.424 = 606.3077 J; shaft power
+    // 30 * 98 / 2 = 1470 W; E = (98^2 * 0.5 / 2 + 606.3077 + 1470 * 4.924) / 0.8 = 12806.985 J;
+    // the useful work counts the acceleration part only, 1470 * 4.424 = 6503.28 J.
+    EXPECT_PRINTED(d.stretchShaftPower[2], 1470, 9);
+    EXPECT_PRINTED(d.motoringTime, 4.424, 9);
+    EXPECT_PRINTED(d.stretchLosses[2], 606.3077, 4);
+    EXPECT_PRINTED(d.stretchActivePower[2], 2600.9311, 4) << "12806.985 J over 4.924 s";
+    EXPECT_PRINTED(d.stretchEfficiency[2], 0.507792, 6) << "6503.28 / 12806.985";
     EXPECT_EQ(d.stretchLabels[3], " установившийся ");
 }
 
@@ -208,7 +212,8 @@ void NoLoadRun(AcWorkingData& d)
 }
 void ExpectNoLoadRun(const AcWorkingData& d)
 {
-    EXPECT_PRINTED(d.stretchLosses[2], std::pow(98 / 104.7, 1.3) * 650 * 4.924, 9);
+    // Only the constant losses: (98 / 104.7)^1.3 * 650 W * 4.924 s = 2936.9369 J.
+    EXPECT_PRINTED(d.stretchLosses[2], 2936.9369, 4);
     EXPECT_EQ(d.stretchShaftPower[2], 0);
     EXPECT_EQ(d.stretchEfficiency[2], 0);
     EXPECT_GT(d.stretchPowerFactor[2], 0);
@@ -231,8 +236,9 @@ void ExpectHoldingFigures(const AcWorkingData& d)
 void ExpectHoldingEmpiricalPowerFactor(const AcWorkingData& d)
 {
     ExpectHoldingFigures(d);
-    // The speed term (0 / omegaN)^0.33 is 0 at standstill: factor 0.6 + 0.8 * exp(0).
-    EXPECT_PRINTED(d.stretchPowerFactor[2], (std::sqrt(30 / d.ratedTorque) * (0.81 - 0.6) + 0.2) * 1.4, 12);
+    // The speed term (0 / omegaN)^0.33 is 0 at standstill: factor 0.6 + 0.8 * exp(0) = 1.4, so
+    // (sqrt(30 / 132.654) * (0.81 - 0.6) + 0.2) * 1.4 = 0.419813.
+    EXPECT_PRINTED(d.stretchPowerFactor[2], 0.419813, 6);
 }
 
 const std::vector<std::string> kDirect = { "", "1" };

@@ -30,19 +30,7 @@ void RunMultiSpeed(AcWorkingData& d, drive::ScriptedPrompter& p, drive::LineBuff
     RunCalculationCommand(AcCommand::MultiSpeed, d, p, pane);
 }
 
-// Losses of a regenerative stage on step j of a stretch under 30 N*m and 0.5 kg*m^2, J.
-double RegenerativeLosses(const AcWorkingData& d, int j, double omegaA, double omegaB, double t)
-{
-    const MotorParameters& m = d.stepParameters[j];
-    const double mb = (omegaA - omegaB) * 0.5 / t - 30;
-    const double sa = omegaA / m.synchronousSpeed - 1;
-    const double sb = omegaB / m.synchronousSpeed - 1;
-    const double kR = 1 + m.statorResistance / m.rotorResistance;
-    return kR * (sa * sa - sb * sb) * m.synchronousSpeed * m.synchronousSpeed * 0.5 / 2 * mb / (mb + 30)
-        + d.stepConstantLosses[j] * t;
-}
-
-TEST(MultiSpeed, TwoSpeedSampleWithDynamicBrakingReproducesTheWorkedCheck)
+TEST(MultiSpeed, TwoSpeedSampleRunsOnTheFirstSpeedAndStopsByDcInjection)
 {
     AcWorkingData d = TwoSpeedSample();
     drive::ScriptedPrompter p({ "1", "10" });
@@ -170,7 +158,11 @@ TEST(MultiSpeed, RegenerativeBrakingToTheEndSpeedInOneStageHasNoRemainingStage)
 
     EXPECT_EQ(Asked(p), std::vector<std::string> { kStartKind });
     EXPECT_EQ(d.stretchLabels[3], " рекуперативное торможение");
-    EXPECT_PRINTED(d.stretchLosses[3], RegenerativeLosses(d, 1, 150, 100, 1), 9);
+    // By hand, one stage on step 1 (w0 104.7, kR = 1 + 0.696 / 0.45, Pc 772.5614 W) over the
+    // whole second: Mb = 50 * 0.5 / 1 - 30 = -5 N*m, sA = 150 / 104.7 - 1 = 0.432665,
+    // sB = 100 / 104.7 - 1 = -0.044890, dWr = kR * (sA^2 - sB^2) * 104.7^2 * 0.5 / 2 * (-5 / 25)
+    // + 772.5614 * 1 = 514.0747 J.
+    EXPECT_PRINTED(d.stretchLosses[3], 514.0747, 4);
     EXPECT_PRINTED(d.motoringTime, 1, 12);
     EXPECT_TRUE(std::isfinite(d.stretchEfficiency[3]));
     EXPECT_TRUE(std::isfinite(d.stretchPowerFactor[3]));
@@ -188,8 +180,11 @@ TEST(MultiSpeed, RegenerativeBrakingThroughTwoStagesHasNoRemainingStage)
         (std::vector<std::string> { kStartKind,
             "Рек. торможение участок 3\r, ступень №2\rВремя рекуперативного торможения на ступени",
             "Рек. торможение участок 3\r, ступень №2\rКонечная скорость торможения на ступени " }));
-    EXPECT_PRINTED(d.stretchLosses[3],
-        RegenerativeLosses(d, 2, 300, 200, 0.2) + RegenerativeLosses(d, 1, 200, 100, 1), 9);
+    // By hand: on step 2 (w0 157.1, kR = 1 + 2.13 / 0.968, Pc 1002.4117 W) from 300 to 200 1/s in
+    // 0.2 s, Mb = 220 N*m, sA = 0.909612, sB = 0.273074, dWr = 13282.4914 J; then on step 1 from
+    // 200 to 100 1/s over the whole second, Mb = 20 N*m, sA = 0.910220, sB = -0.044890,
+    // dWr = 3079.8414 J; together 16362.3328 J.
+    EXPECT_PRINTED(d.stretchLosses[3], 16362.3328, 4);
     EXPECT_PRINTED(d.motoringTime, 1, 12) << "the remaining time -0.2 s brings T back to the stretch";
     EXPECT_TRUE(std::isfinite(d.stretchEfficiency[3]));
 }

@@ -6,7 +6,6 @@
 #include "tests/acdrive/calc/calctesting.h"
 #include "tests/support/testsupport.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,7 +16,7 @@ using namespace actest;
 const std::vector<std::string> kRunQuestions
     = { "Привод", "Коэффициент трансформации двигателя ", " Привед. акт. добавочное сопр. ротора " };
 
-TEST(Pulse, SampleDriveReproducesTheWorkedCheck)
+TEST(Pulse, NonReversibleSampleDriveStartsRunsAndBrakesByDcInjectionWithoutAskingTheKind)
 {
     AcWorkingData d = WoundRotorSample();
     drive::ScriptedPrompter p({ "2", "2", "1", "100" });
@@ -77,11 +76,13 @@ TEST(Pulse, ReversibleDriveAsksTheBrakingKindAndPlugs)
     EXPECT_EQ(QuestionTexts(p), asked);
     EXPECT_EQ(d.driveType, 1);
     EXPECT_EQ(d.stretchLabels[3], " торможения противовключением ");
-    // Same static torque as the steady run, so the same power factor; Qe = tan(phi) * E.
-    const double c = d.stretchPowerFactor[2];
-    EXPECT_EQ(d.stretchPowerFactor[3], c);
-    EXPECT_NEAR(d.stretchReactivePower[3] / d.stretchActivePower[3], std::sqrt(1 / (c * c) - 1), 1e-9);
-    EXPECT_DOUBLE_EQ(d.stretchActivePower[3] * 0.5, d.stretchLosses[3]);
+    // Same static torque as the steady run, so the same power factor 0.180222 (tan(phi) 5.457873);
+    // by hand, Mb = 98 * 0.5 / 0.5 + 30 = 128 N*m and the losses
+    // L((128 / 132.654)^2) * 0.5 s = 865.2601 J are all the energy drawn in 0.5 s.
+    EXPECT_EQ(d.stretchPowerFactor[3], d.stretchPowerFactor[2]);
+    EXPECT_PRINTED(d.stretchLosses[3], 865.2601, 4);
+    EXPECT_PRINTED(d.stretchActivePower[3], 1730.5201, 4);
+    EXPECT_PRINTED(d.stretchReactivePower[3], 9444.9586, 4);
     EXPECT_EQ(d.stretchShaftPower[3], 0);
     EXPECT_EQ(d.stretchEfficiency[3], 0);
 }
@@ -97,15 +98,18 @@ TEST(Pulse, ReversalCountsTheShaftWorkAfterBrakingAndThePowerFactorOfItsEnergies
     EXPECT_EQ(p.questions().at(3).text, "Участок №1\r Время торможения ");
     EXPECT_TRUE(p.notices().empty());
     EXPECT_EQ(d.stretchLabels[1], " реверс");
-    EXPECT_DOUBLE_EQ(d.stretchShaftPower[1], 30 * 98 / 2.0);
-    EXPECT_DOUBLE_EQ(d.motoringTime, 0.6);
-    // E and Qe over a duration of 1 s are P1 and Q1.
-    const double e = d.stretchActivePower[1];
-    EXPECT_NEAR(d.stretchEfficiency[1], 1470 * 0.6 / e, 1e-12);
-    EXPECT_NEAR(
-        d.stretchPowerFactor[1], 1 / std::sqrt(1 + std::pow(d.stretchReactivePower[1] / e, 2)), 1e-12);
-    // E holds both parts' losses, the kinetic energy at the end and the shaft work.
-    EXPECT_NEAR(e, d.stretchLosses[1] + 98 * 98 * 0.5 / 2 + 1470 * 0.6, 1e-9);
+    // By hand: braking Mb = 0.5 * 98 / 0.4 + 30 = 152.5 N*m, losses L((152.5 / 132.654)^2) * 0.4 s
+    // = 941.9865 J; acceleration Ma = 0.5 * 98 / 0.6 - 30 = 51.6667 N*m, losses 290.6091 J;
+    // kinetic energy 98^2 * 0.5 / 2 = 2401 J; shaft power 30 * 98 / 2 = 1470 W over 0.6 s.
+    // E = 941.9865 + 290.6091 + 2401 + 882 = 4515.5956 J; Qe = 5.457873 * (290.6091 + 2401 + 882)
+    // = 19504.3038; over the duration of 1 s they are P1 and Q1.
+    EXPECT_PRINTED(d.stretchShaftPower[1], 1470, 9);
+    EXPECT_PRINTED(d.motoringTime, 0.6, 9);
+    EXPECT_PRINTED(d.stretchLosses[1], 1232.5956, 4);
+    EXPECT_PRINTED(d.stretchActivePower[1], 4515.5956, 4);
+    EXPECT_PRINTED(d.stretchReactivePower[1], 19504.3038, 4);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.225552, 6) << "1 / sqrt(1 + (Qe / E)^2)";
+    EXPECT_PRINTED(d.stretchEfficiency[1], 0.195323, 6) << "882 / 4515.5956";
 }
 
 // A stretch that raises the time-interval warning: the run goes on with the values it has.

@@ -36,7 +36,7 @@ void ExpectSampleFigures(const AcWorkingData& d)
     EXPECT_EQ(d.stretchEfficiency[3], 0);
 }
 
-TEST(Rheostat, SampleDriveReproducesTheWorkedCheck)
+TEST(Rheostat, WoundRotorAsksTheResistancePerStretchAndGivesTheFiguresOfDirectStartAndPlugging)
 {
     AcWorkingData d = WoundRotorSample();
     drive::ScriptedPrompter p({ "0", "1", "0", "2", "0" });

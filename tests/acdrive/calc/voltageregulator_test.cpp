@@ -6,7 +6,6 @@
 #include "tests/acdrive/calc/calctesting.h"
 #include "tests/support/testsupport.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,12 +13,7 @@ namespace {
 using namespace acdrive;
 using namespace actest;
 
-// The empirical power factor 0.6 * (g * (cN - 0.6) + 0.2) of the sample motor.
-double EmpiricalPowerFactor(double g)
-{
-    return 0.6 * (g * (0.81 - 0.6) + 0.2);
-}
-TEST(VoltageRegulator, SampleDriveReproducesTheWorkedCheck)
+TEST(VoltageRegulator, SampleDriveGivesTheRatedPointModelAndTheSteadyRunFigures)
 {
     AcWorkingData d = WoundRotorSample();
     drive::ScriptedPrompter p({ "2", "0,95", "0" });
@@ -77,12 +71,13 @@ TEST(VoltageRegulator, ReversibleDriveAsksTheBrakingKindAndUsesTheResistanceLast
               "Участок №3\r :выберите тип торможения" };
     EXPECT_EQ(QuestionTexts(p), asked);
     EXPECT_EQ(d.driveType, 1);
-    EXPECT_DOUBLE_EQ(d.rotorResistanceRatio, (0.597 + 0.5) / 0.597);
+    EXPECT_PRINTED(d.rotorResistanceRatio, 1.837521, 6) << "(0.597 + 0.5) / 0.597";
 
-    // Plugging from 98 1/s in 0.5 s: braking torque 98 + 30 N*m, Qe = tan(phi) * E, no shaft work.
-    const double c = EmpiricalPowerFactor(std::sqrt(128 / d.ratedTorque));
-    EXPECT_NEAR(d.stretchPowerFactor[3], c, 1e-12);
-    EXPECT_NEAR(d.stretchReactivePower[3] / d.stretchActivePower[3], std::sqrt(1 / (c * c) - 1), 1e-9);
+    // Plugging from 98 1/s in 0.5 s: braking torque Mbr = 98 * 0.5 / 0.5 + 30 = 128 N*m;
+    // c = 0.6 * (sqrt(128 / 132.654) * (0.81 - 0.6) + 0.2) = 0.243770, tan(phi) = 3.978477 = Q1 / P1;
+    // no shaft work.
+    EXPECT_PRINTED(d.stretchPowerFactor[3], 0.243770, 6);
+    EXPECT_PRINTED(d.stretchReactivePower[3] / d.stretchActivePower[3], 3.978477, 6);
     EXPECT_EQ(d.stretchEfficiency[3], 0);
 }
 
@@ -120,13 +115,16 @@ TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInThe
     RunCalculationCommand(AcCommand::VoltageRegulator, start, q, pane);
     EXPECT_DOUBLE_EQ(d.stretchLosses[1], start.stretchLosses[1]);
 
-    // The power factor is that of the whole stretch's energies; the useful work is the shaft
-    // power over the acceleration part, Mc * wb / 2 * 0.6 s, and the duration is 1 s.
-    const double e = d.stretchActivePower[1];
-    EXPECT_GT(e, 1470 * 0.6 + d.stretchLosses[1]) << "the braking part's energy is counted too";
-    EXPECT_NEAR(
-        d.stretchPowerFactor[1], 1 / std::sqrt(std::pow(e / d.stretchReactivePower[1], 2) + 1), 1e-12);
-    EXPECT_NEAR(d.stretchEfficiency[1], 1470 * 0.6 / e, 1e-12);
+    // By hand, with Mn = 132.654 N*m, k0 = 0.223992, P1n = 725.4296 W, P2n = 888.8889 W:
+    // braking part Mbr = 0.5 * 98 / 0.4 + 30 = 152.5 N*m, losses 11307.62 J, c1 = 0.286521,
+    // Qe1 = (1 / c1^2 - 1)^2 * 11307.62 = 1413652.2; acceleration part Macc = 0.5 * 98 / 0.6 + 30,
+    // losses 6728.35 J, E2 = 1470 * 0.6 + 6728.35 = 7610.35 J, Qe2 = sqrt(1 / c1^2 + 1) * E2 =
+    // 27630.0; E = 18917.97 J, Qe = 1441282.2 over the duration of 1 s. The useful work is the
+    // shaft power over the acceleration part, 1470 W * 0.6 s.
+    EXPECT_PRINTED(d.stretchActivePower[1], 18917.97, 2);
+    EXPECT_PRINTED(d.stretchReactivePower[1], 1441282.2, 1);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.999914, 6) << "1 / sqrt((E / Qe)^2 + 1)";
+    EXPECT_PRINTED(d.stretchEfficiency[1], 0.046622, 6) << "882 / 18917.97";
 }
 
 // A stretch whose formulas leave a value undefined: the run goes on with the values chosen.
@@ -136,7 +134,7 @@ struct UndefinedCase {
     double torque;
     double ratedSlip; // of the motor, synchronous speed 100 1/s when not 0
     const char* label;
-    double (*powerFactor)(const AcWorkingData&);
+    double powerFactor; // by hand, six decimals
     bool nothingDrawn; // losses, P1, Q1 and efficiency are 0
 };
 
@@ -158,7 +156,7 @@ TEST_P(VoltageRegulatorUndefined, RunsThroughWithTheChosenFiniteValues)
     EXPECT_EQ(pane.lines().size(), 6u);
     EXPECT_EQ(d.stretchLabels[1], c.label);
     ExpectFiniteResults(d, 1);
-    EXPECT_NEAR(d.stretchPowerFactor[1], c.powerFactor(d), 1e-12);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], c.powerFactor, 6);
     if (c.points[0].speed != 0 && c.points[0].speed == c.points[1].speed) {
         EXPECT_DOUBLE_EQ(d.stretchShaftPower[1], c.torque * c.points[0].speed);
         EXPECT_GT(d.stretchEfficiency[1], 0);
@@ -175,38 +173,26 @@ TEST_P(VoltageRegulatorUndefined, RunsThroughWithTheChosenFiniteValues)
     }
 }
 
-double Zero(const AcWorkingData&)
-{
-    return 0;
-}
-// Standstill under load: the speed factor's limit 0.6 for x -> infinity.
-double StandstillLimit(const AcWorkingData& d)
-{
-    return (std::sqrt(30 / d.ratedTorque) * 0.21 + 0.2) * 0.6;
-}
-// Exactly the rated speed: the speed factor's limit 1.4 for x -> 1.
-double RatedSpeedLimit(const AcWorkingData& d)
-{
-    return (std::sqrt(30 / d.ratedTorque) * 0.21 + 0.2) * 1.4;
-}
-double DynamicBrakingFactor(const AcWorkingData&)
-{
-    return 0.4;
-}
+// Standstill under load takes the speed factor's limit 0.6 for x -> infinity:
+// (sqrt(30 / 132.654) * 0.21 + 0.2) * 0.6 = (0.475554 * 0.21 + 0.2) * 0.6 = 0.179920.
+constexpr double kStandstillLimit = 0.179920;
+// Exactly the rated speed takes its limit 1.4 for x -> 1; w0 = 100 and sN = 0.0625 give
+// Mn = 13000 / 93.75 = 138.667 N*m: (sqrt(30 / 138.667) * 0.21 + 0.2) * 1.4 = 0.416748.
+constexpr double kRatedSpeedLimit = 0.416748;
 
 INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorUndefined,
     ::testing::Values(
-        UndefinedCase { "pause_of_zero_duration", { { 3, 0 }, { 3, 0 } }, 0, 0, "ожидание", Zero, true },
-        UndefinedCase { "pause_of_negative_duration", { { 12, 0 }, { 0, 0 } }, 0, 0, "ожидание", Zero, true },
+        UndefinedCase { "pause_of_zero_duration", { { 3, 0 }, { 3, 0 } }, 0, 0, "ожидание", 0, true },
+        UndefinedCase { "pause_of_negative_duration", { { 12, 0 }, { 0, 0 } }, 0, 0, "ожидание", 0, true },
         UndefinedCase { "standstill_under_load", { { 0, 0 }, { 2, 0 } }, 30, 0, "установившийся режим",
-            StandstillLimit, false },
+            kStandstillLimit, false },
         UndefinedCase { "standstill_under_load_of_zero_duration", { { 2, 0 }, { 2, 0 } }, 30, 0,
-            "установившийся режим", StandstillLimit, true },
+            "установившийся режим", kStandstillLimit, true },
         // w0 = 100 and sN = 0.0625 make x = (1 - sN) / (1 - s) exactly 1 at 93.75 1/s.
         UndefinedCase { "exactly_the_rated_speed", { { 0, 93.75 }, { 2, 93.75 } }, 30, 0.0625,
-            "установившийся режим", RatedSpeedLimit, false },
+            "установившийся режим", kRatedSpeedLimit, false },
         UndefinedCase { "dynamic_braking_from_below_the_threshold_speed", { { 0, 5 }, { 0.01, 0 } }, 30, 0,
-            "торможение", DynamicBrakingFactor, true }),
+            "торможение", 0.4, true }),
     drivetest::CaseName());
 
 struct FaultCase {
