@@ -221,7 +221,10 @@ void Calculation::BrakingStretch()
 {
     d_.stretchLabels[i_] = " торможение ";
     const Real mbr = (omegaA_ - omegaB_) * inertia_ / duration_ - mc_;
-    const Real eb = (drive::Sqr(omegaA_) - drive::Sqr(omegaB_)) * inertia_ / 2 * mbr / (mbr - mc_);
+    // Energy returned: the motor's share Mbr / (Mbr + Mc) of the kinetic energy (wa^2 - wb^2) * J / 2.
+    // Without inertia the drive stores nothing and returns nothing; the share would be 0 / 0 there.
+    const Real kinetic = (drive::Sqr(omegaA_) - drive::Sqr(omegaB_)) * inertia_ / 2;
+    const Real eb = kinetic == 0 ? RealExpr(0) : kinetic * mbr / (mbr + mc_);
     d_.brakingEnergy = eb.value();
     const Real losses = CopperLosses(mbr, duration_);
     d_.stretchLosses[i_] = losses.value();
@@ -261,12 +264,12 @@ void Calculation::ReversalStretch()
         // The method's empirical power-factor curve, here with the square root of the torque ratio.
         const Real pf = 0.6 * (drive::Sqrt(macc / mn_) * (cN_ - 0.6) + 0.2);
         d_.stretchPowerFactor[i_] = pf.value();
-        e = e + (dEk + losses + shaft * duration_) / etaC_;
+        e = e + (dEk + losses + shaft * tm) / etaC_; // shaft work over the motoring time Tm
         qe = TanPhi(pf) * e + qe;
     } else {
         const Real pf = FrequencyPowerFactor(0, omegaB_, SlipFromTorque(d_.motor, mc_), macc);
         d_.stretchPowerFactor[i_] = 1;
-        e = ((shaft * duration_ + losses + dEk) / pf) / etaC_;
+        e = ((shaft * tm + losses + dEk) / pf) / etaC_; // shaft work over the motoring time Tm
         qe = 0;
     }
     SetEnergies(e, qe);

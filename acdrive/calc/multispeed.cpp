@@ -363,7 +363,8 @@ void Calculation::ReversalStretch()
         time += t;
         const Real pf = StepAveragePowerFactor(j, omegaA, omegaB);
         SetPowerFactor(pf);
-        AddEnergies(stage.returned - stage.losses, TanPhi(pf) * stage.returned);
+        // The energy returned less the stage's losses, Er - dWr, goes back to the mains.
+        AddEnergies(-(stage.returned - stage.losses), TanPhi(pf) * stage.returned);
         omegaA = omegaB;
     }
 
@@ -476,7 +477,8 @@ void Calculation::RegenerativeBraking()
         AddLosses(stage.losses);
         const Real pf = StepAveragePowerFactor(j, omegaA, omegaB);
         SetPowerFactor(pf);
-        AddEnergies(stage.returned - stage.losses, TanPhi(pf) * stage.returned);
+        // The energy returned less the stage's losses, Er - dWr, goes back to the mains.
+        AddEnergies(-(stage.returned - stage.losses), TanPhi(pf) * stage.returned);
         time += t;
         omegaA = omegaB;
     }

@@ -153,8 +153,11 @@ void Calculation::StartStretch()
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = c.value();
-    const Real e = (shaft * duration_ + losses) / etaC_;
-    SetEnergies(e, drive::Sqrt(1 / drive::Sqr(c) + 1) * e);
+    // Energy drawn: shaft work, losses and the kinetic energy (wb^2 - wa^2) * J / 2 given to the
+    // drive, over the converter efficiency; reactive energy tan(phi) * E.
+    const Real e
+        = (shaft * duration_ + losses + (drive::Sqr(omegaB_) - drive::Sqr(omegaA_)) * inertia_ / 2) / etaC_;
+    SetEnergies(e, TanPhi(c) * e);
 }
 
 void Calculation::SteadyStretch()
@@ -204,7 +207,7 @@ void Calculation::SteadyStretch()
         }
     }
     d_.stretchPowerFactor[i_] = c.value();
-    SetEnergies(e, drive::Sqr(1 / drive::Sqr(c) - 1) * e);
+    SetEnergies(e, TanPhi(c) * e); // reactive energy tan(phi) * E
 }
 
 void Calculation::BrakingStretch()
@@ -239,7 +242,7 @@ void Calculation::DecelerationStretch(Real mdec)
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = c.value();
     const Real e = (shaft * duration_ + losses) / etaC_;
-    SetEnergies(e, drive::Sqr(1 / drive::Sqr(c) - 1) * e);
+    SetEnergies(e, TanPhi(c) * e); // reactive energy tan(phi) * E
 }
 
 void Calculation::DynamicBraking(Real mdec)
@@ -265,7 +268,7 @@ void Calculation::DynamicBraking(Real mdec)
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = 0.4; // the method's fixed power factor of DC injection braking
     d_.stretchShaftPower[i_] = 0;
-    SetEnergies(losses, drive::Sqr(1 / drive::Sqr(Real(0.4)) - 1) * losses);
+    SetEnergies(losses, TanPhi(0.4) * losses); // reactive energy tan(phi) * E at cos(phi) = 0.4
 }
 
 void Calculation::PluggingBraking(Real mdec)
@@ -304,7 +307,7 @@ void Calculation::ReversalStretch()
     d_.stretchLosses[i_] = brakingLosses.value();
     d_.stretchPowerFactor[i_] = c1.value();
     Real e = brakingLosses;
-    Real qe = drive::Sqr(1 / drive::Sqr(c1) - 1) * e;
+    Real qe = TanPhi(c1) * e; // reactive energy tan(phi) * E
 
     // Acceleration in the other direction; its losses are the ones the stretch keeps.
     const Real sxa = 1;
@@ -319,13 +322,16 @@ void Calculation::ReversalStretch()
     d_.stretchShaftPower[i_] = shaft.value();
     // The acceleration part's power factor is taken at the braking torque again: the method's own.
     const Real c2 = EmpiricalPowerFactor(drive::Sqr(mbr / mn_));
-    const Real e2 = shaft * tm + accelerationLosses;
-    const Real q2 = drive::Sqrt(1 / drive::Sqr(c2) + 1) * e2;
+    // Energy drawn: shaft work, losses and the kinetic energy wb^2 * J / 2 given to the drive;
+    // reactive energy tan(phi) * E.
+    const Real e2 = shaft * tm + accelerationLosses + drive::Sqr(omegaB_) * inertia_ / 2;
+    const Real q2 = TanPhi(c2) * e2;
 
     e += e2;
     qe += q2;
     SetEnergies(e, qe);
-    d_.stretchPowerFactor[i_] = (1 / drive::Sqrt(drive::Sqr(e / qe) + 1)).value();
+    // The stretch's power factor cos(phi) = 1 / sqrt((Qe / E)^2 + 1).
+    d_.stretchPowerFactor[i_] = (1 / drive::Sqrt(drive::Sqr(qe / e) + 1)).value();
 }
 
 void Calculation::FinishStretch()

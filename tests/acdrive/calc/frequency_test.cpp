@@ -7,7 +7,10 @@
 #include "tests/support/testsupport.h"
 
 #include <cmath>
+#include <deque>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,13 +83,42 @@ TEST(Frequency, VoltageSourceInverterReturnsBrakingEnergy)
             "Структура преобразователя / АИН / АИТ" }));
     EXPECT_EQ(d.converterKind, 3);
     ExpectMotoringFigures(d);
-    EXPECT_PRINTED(d.brakingEnergy, 4296.53, 2);
-    EXPECT_PRINTED(d.stretchShaftPower[3], -8217.46, 2);
-    EXPECT_PRINTED(d.stretchActivePower[3], -8217.46, 2);
+    EXPECT_PRINTED(d.brakingEnergy, 1666.00, 2);
+    EXPECT_PRINTED(d.stretchShaftPower[3], -2956.40, 2);
+    EXPECT_PRINTED(d.stretchActivePower[3], -2956.40, 2);
     EXPECT_EQ(d.stretchPowerFactor[3], -0.576);
-    EXPECT_PRINTED(d.stretchReactivePower[3], 11662.08, 2);
-    EXPECT_PRINTED(d.stretchEfficiency[3], -0.9563, 4);
+    EXPECT_PRINTED(d.stretchReactivePower[3], 4195.68, 2);
+    EXPECT_PRINTED(d.stretchEfficiency[3], -0.8873, 4);
 }
+
+// A stop from 98 1/s in 0.5 s with 0.5 kg*m^2 (stored 98^2 * 0.5 / 2 = 2401 J) under a static torque.
+struct ReturnedCase {
+    const char* name;
+    double staticTorque; // N*m
+    double returned; // Eb by hand: 2401 J * Mbr / (Mbr + Mc), Mbr = 98 - Mc
+    double activePower; // (losses - Eb) / 0.5 s, losses (Mbr^2 / 2072.721) * 1.608040 * 104.7 * 0.5 s
+};
+
+class FrequencyBrakingEnergy : public ::testing::TestWithParam<ReturnedCase> { };
+
+TEST_P(FrequencyBrakingEnergy, IsTheMotorsShareOfTheStoredKineticEnergy)
+{
+    AcWorkingData d = CageSample();
+    SetDiagram(d, { { 0, 98 }, { 0.5, 0 } }, GetParam().staticTorque);
+    drive::ScriptedPrompter p({ "", "2", "2", "1" });
+    drive::LineBuffer pane;
+    RunFrequency(d, p, pane);
+    EXPECT_PRINTED(d.brakingEnergy, GetParam().returned, 2);
+    EXPECT_LE(d.brakingEnergy, 2401) << "never more than the stored kinetic energy";
+    EXPECT_PRINTED(d.stretchActivePower[1], GetParam().activePower, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FrequencyBrakingEnergy,
+    ::testing::Values(ReturnedCase { "no_static_torque_returns_all_it_stores", 0, 2401, -4021.89 },
+        ReturnedCase { "sample_stop", 30, 1666.00, -2956.40 },
+        // Mbr = Mc: the share is one half.
+        ReturnedCase { "static_torque_half_the_deceleration_torque", 49, 1200.50, -2205.97 }),
+    drivetest::CaseName());
 
 struct ConverterCase {
     const char* name;
@@ -154,15 +186,47 @@ TEST(Frequency, ReversalCountsTheShaftEnergyOfItsAccelerationPartOnly)
     EXPECT_EQ(d.stretchLabels[2][1], 'p') << "the label's first letter is the Latin p";
     // By hand: Tm = 4.924 - 0.5 = 4.424 s; Macc = 98 * 0.5 / 4.424 + 30 = 41.075949 N*m, losses
     // (Macc^2 / 2072.721) * (1 + 0.363 / 0.597) * 104.7 * 4.424 = 606.3077 J; shaft power
-    // 30 * 98 / 2 = 1470 W; E = (98^2 * 0.5 / 2 + 606.3077 + 1470 * 4.924) / 0.8 = 12806.985 J;
-    // the useful work counts the acceleration part only, 1470 * 4.424 = 6503.28 J.
+    // 30 * 98 / 2 = 1470 W over Tm, 6503.28 J; E = (98^2 * 0.5 / 2 + 606.3077 + 6503.28) / 0.8 =
+    // 11888.2346 J.
     EXPECT_PRINTED(d.stretchShaftPower[2], 1470, 9);
     EXPECT_PRINTED(d.motoringTime, 4.424, 9);
     EXPECT_PRINTED(d.stretchLosses[2], 606.3077, 4);
-    EXPECT_PRINTED(d.stretchActivePower[2], 2600.9311, 4) << "12806.985 J over 4.924 s";
-    EXPECT_PRINTED(d.stretchEfficiency[2], 0.507792, 6) << "6503.28 / 12806.985";
+    EXPECT_PRINTED(d.stretchActivePower[2], 2414.3450, 4) << "11888.2346 J over 4.924 s";
+    EXPECT_PRINTED(d.stretchEfficiency[2], 0.547035, 6) << "6503.28 / 11888.2346";
     EXPECT_EQ(d.stretchLabels[3], " установившийся ");
 }
+
+struct ConverterAnswers {
+    const char* name;
+    std::vector<std::string> answers;
+};
+
+class FrequencyReversal : public ::testing::TestWithParam<ConverterAnswers> { };
+
+TEST_P(FrequencyReversal, DrawsWhatAStartToTheSameSpeedInItsMotoringTimeDraws)
+{
+    // 98 to -98 1/s in 5 s braking for 1 s, against a start from standstill to -98 1/s in 4 s.
+    const std::vector<std::string>& converter = GetParam().answers;
+    AcWorkingData reversal = CageSample();
+    SetDiagram(reversal, { { 0, 98 }, { 5, -98 } }, 30);
+    std::deque<std::string> answers(converter.begin(), converter.end());
+    answers.push_back("1");
+    drive::ScriptedPrompter p(answers);
+    drive::LineBuffer pane;
+    RunFrequency(reversal, p, pane);
+
+    AcWorkingData start = CageSample();
+    SetDiagram(start, { { 0, 0 }, { 4, -98 } }, 30);
+    drive::ScriptedPrompter q({ converter.begin(), converter.end() });
+    RunFrequency(start, q, pane);
+    EXPECT_DOUBLE_EQ(reversal.stretchActivePower[1] * 5, start.stretchActivePower[1] * 4);
+    EXPECT_DOUBLE_EQ(reversal.stretchEfficiency[1], start.stretchEfficiency[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FrequencyReversal,
+    ::testing::Values(ConverterAnswers { "direct_converter", { "", "1" } },
+        ConverterAnswers { "current_source_inverter", { "", "2", "2", "2" } }),
+    drivetest::CaseName());
 
 struct UnsetCase {
     const char* name;
@@ -241,6 +305,17 @@ void ExpectHoldingEmpiricalPowerFactor(const AcWorkingData& d)
     EXPECT_PRINTED(d.stretchPowerFactor[2], 0.419813, 6);
 }
 
+// Stretch 3 stops without inertia: the drive stores nothing and returns nothing (Mbr + Mc is 0).
+void BrakingWithoutInertia(AcWorkingData& d)
+{
+    d.stretchLoads[3].inertia = 0;
+}
+void ExpectNothingReturned(const AcWorkingData& d)
+{
+    EXPECT_EQ(d.brakingEnergy, 0);
+    EXPECT_PRINTED(d.stretchActivePower[3], 2, 2) << "the token 1 J over 0.5 s";
+}
+
 const std::vector<std::string> kDirect = { "", "1" };
 const std::vector<std::string> kCurrentSource = { "", "2", "2", "2" };
 
@@ -251,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FrequencyUnsetValues,
         UnsetCase { "no_load_run_at_slip_zero_current_source", kCurrentSource, NoLoadRun, ExpectNoLoadRun },
         UnsetCase { "load_held_at_standstill", kDirect, HoldAtStandstill, ExpectHoldingEmpiricalPowerFactor },
         UnsetCase { "load_held_at_standstill_current_source", kCurrentSource, HoldAtStandstill,
-            ExpectHoldingFigures }),
+            ExpectHoldingFigures },
+        UnsetCase { "braking_without_inertia", kDirect, BrakingWithoutInertia, ExpectNothingReturned }),
     drivetest::CaseName());
 
 struct FaultCase {

@@ -189,6 +189,47 @@ TEST(MultiSpeed, RegenerativeBrakingThroughTwoStagesHasNoRemainingStage)
     EXPECT_TRUE(std::isfinite(d.stretchEfficiency[3]));
 }
 
+// A stretch with one regenerative stage on step 1 (w0 104.7, kR = 1 + 0.696 / 0.45 = 2.546667,
+// Pc 772.5614 W), 30 N*m and 0.5 kg*m^2; stretch 1 starts directly to 150 1/s.
+struct RegenerativeCase {
+    const char* name;
+    std::array<TachoPoint, 4> points;
+    std::vector<std::string> answers;
+    double activePower; // P1 of stretch 3 by hand, W
+};
+
+class MultiSpeedRegenerative : public ::testing::TestWithParam<RegenerativeCase> { };
+
+TEST_P(MultiSpeedRegenerative, StageGivesItsEnergyLessItsLossesBackToTheMains)
+{
+    AcWorkingData d = TwoSpeedSample();
+    SetPoints(d, { GetParam().points.begin(), GetParam().points.end() });
+    drive::ScriptedPrompter p({ GetParam().answers.begin(), GetParam().answers.end() });
+    drive::LineBuffer pane;
+    RunMultiSpeed(d, p, pane);
+    EXPECT_EQ(p.remainingAnswers(), 0u);
+    EXPECT_PRINTED(d.stretchActivePower[3], GetParam().activePower, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedRegenerative,
+    ::testing::Values(
+        // 150 to 100 1/s in 0.5 s: Mb = 50 * 0.5 / 0.5 - 30 = 20 N*m, share Mb / (Mb + Mc) = 0.4;
+        // Er = (150^2 - 100^2) * 0.5 / 2 * 0.4 = 1250 J of the 3125 J released; sA = 150 / 104.7 - 1,
+        // sB = 100 / 104.7 - 1, dWr = kR * (sA^2 - sB^2) * 104.7^2 * 0.5 / 2 * 0.4 + Pc * 0.5 =
+        // 903.2540 J; E = -(1250 - 903.2540) = -346.7460 J over 0.5 s.
+        RegenerativeCase { "regenerative_braking", { { { 0, 0 }, { 1, 150 }, { 3, 150 }, { 3.5, 100 } } },
+            { "1" }, -693.49 },
+        // Reversal 150 to -100 1/s in 2 s. Regenerative stage to 110 1/s in 0.3 s: Mb = 36.666667 N*m,
+        // Er = (150^2 - 110^2) * 0.5 / 2 * Mb / (Mb + 30) = 1430 J, dWr = 940.5057 J; plugging from
+        // 110 1/s in 0.5 s, Mb = 80 N*m: dWp = ((110 / 104.7 + 1)^2 - 1) * 104.7^2 * 0.5 / 2 * kR *
+        // 80 / 110 + Pc * 0.5 = 16654.3874 J; start to 100 1/s in 1 s, M = 80 N*m: dWm = (1 - (1 -
+        // 100 / 104.7)^2) * 104.7^2 * 0.5 / 2 * kR * 80 / 50 + Pc = 11916.7747 J, Wk = 2500 J,
+        // Em = 1500 J; E = -(1430 - 940.5057) + 16654.3874 + 11916.7747 + 2500 + 1500 =
+        // 32081.6678 J over 2 s.
+        RegenerativeCase { "reversal", { { { 0, 0 }, { 1, 150 }, { 3, 150 }, { 5, -100 } } },
+            { "1", "0,3", "110", "0,5", "1", "100" }, 16040.83 }),
+    drivetest::CaseName());
+
 struct SpeedCountCase {
     const char* name;
     int speedCount;

@@ -39,7 +39,7 @@ TEST(VoltageRegulator, SampleDriveGivesTheRatedPointModelAndTheSteadyRunFigures)
     EXPECT_PRINTED(d.stretchShaftPower[2], 2940, 2);
     EXPECT_PRINTED(d.stretchPowerFactor[2], 0.4247, 4);
     EXPECT_PRINTED(d.stretchActivePower[2], 3516.88, 2);
-    EXPECT_PRINTED(d.stretchReactivePower[2], 72611.67, 2);
+    EXPECT_PRINTED(d.stretchReactivePower[2], 7496.69, 2) << "tan(phi) * P1 = 2.131632 * 3516.88";
     EXPECT_PRINTED(d.stretchEfficiency[2], 0.8360, 4);
 
     // A non-reversible drive brakes to standstill by DC injection without a question.
@@ -98,6 +98,23 @@ TEST(VoltageRegulator, ConverterEfficiencyDividesOnlyTheEnergyOfStartAndDecelera
     EXPECT_EQ(whole.stretchLabels[3], "торможение");
 }
 
+TEST(VoltageRegulator, StartDrawsTheKineticEnergyItGivesTheDrive)
+{
+    AcWorkingData d = WoundRotorSample();
+    drive::ScriptedPrompter p({ "2", "0,95", "0" });
+    drive::LineBuffer pane;
+    RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
+
+    // Stretch 1, 0 to 98 1/s in 0.576 s under 30 N*m and 0.5 kg*m^2: losses 6656.04 J, shaft
+    // work 1470 W * 0.576 s = 846.72 J, kinetic energy 98^2 * 0.5 / 2 = 2401 J; over ηc 0.95,
+    // E = 10425.01 J, P1 = 18098.98 W.
+    EXPECT_PRINTED(d.stretchLosses[1], 6656.04, 2);
+    EXPECT_PRINTED(d.stretchActivePower[1], 18098.98, 2);
+    EXPECT_PRINTED(d.stretchEfficiency[1], 0.081220, 6) << "846.72 / 10425.01";
+    EXPECT_GE(d.stretchActivePower[1] * 0.576, (2401 + d.stretchLosses[1]) / 0.95)
+        << "at least the kinetic energy and the losses, over the converter efficiency";
+}
+
 TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInTheEnergy)
 {
     AcWorkingData d = WoundRotorSample();
@@ -108,7 +125,9 @@ TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInThe
     EXPECT_EQ(p.questions().at(3).text, "Участок №1 -реверс. \rвремя торможения Tторм < 1,00 c.");
     EXPECT_EQ(d.stretchLabels[1], "реверс");
 
-    // The acceleration part is a start from standstill to 98 1/s in the remaining 0.6 s.
+    // The acceleration part is a start from standstill to 98 1/s in the remaining 0.6 s: the same
+    // losses, and with ηc = 1 the same energy drawn; the rest of the reversal's energy is the
+    // braking part's losses.
     AcWorkingData start = WoundRotorSample();
     SetDiagram(start, { { 0, 0 }, { 0.6, -98 } }, 30);
     drive::ScriptedPrompter q({ "2", "1", "0" });
@@ -117,14 +136,79 @@ TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInThe
 
     // By hand, with Mn = 132.654 N*m, k0 = 0.223992, P1n = 725.4296 W, P2n = 888.8889 W:
     // braking part Mbr = 0.5 * 98 / 0.4 + 30 = 152.5 N*m, losses 11307.62 J, c1 = 0.286521,
-    // Qe1 = (1 / c1^2 - 1)^2 * 11307.62 = 1413652.2; acceleration part Macc = 0.5 * 98 / 0.6 + 30,
-    // losses 6728.35 J, E2 = 1470 * 0.6 + 6728.35 = 7610.35 J, Qe2 = sqrt(1 / c1^2 + 1) * E2 =
-    // 27630.0; E = 18917.97 J, Qe = 1441282.2 over the duration of 1 s. The useful work is the
-    // shaft power over the acceleration part, 1470 W * 0.6 s.
-    EXPECT_PRINTED(d.stretchActivePower[1], 18917.97, 2);
-    EXPECT_PRINTED(d.stretchReactivePower[1], 1441282.2, 1);
-    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.999914, 6) << "1 / sqrt((E / Qe)^2 + 1)";
-    EXPECT_PRINTED(d.stretchEfficiency[1], 0.046622, 6) << "882 / 18917.97";
+    // tan(phi1) = 3.343820; acceleration part Macc = 0.5 * 98 / 0.6 + 30, losses 6728.35 J,
+    // E2 = 1470 * 0.6 + 6728.35 + 98^2 * 0.5 / 2 = 10011.35 J, its power factor taken at Mbr
+    // again; E = 21318.97 J, Qe = 3.343820 * E = 71286.78 over the duration of 1 s. The useful
+    // work is the shaft power over the acceleration part, 1470 W * 0.6 s.
+    EXPECT_PRINTED(d.stretchActivePower[1] - start.stretchActivePower[1] * 0.6, 11307.62, 2);
+    EXPECT_PRINTED(d.stretchActivePower[1], 21318.97, 2);
+    EXPECT_PRINTED(d.stretchReactivePower[1], 71286.78, 2);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.286521, 6) << "1 / sqrt((Qe / E)^2 + 1), both parts at c1";
+    EXPECT_PRINTED(d.stretchEfficiency[1], 0.041372, 6) << "882 / 21318.97";
+}
+
+// A stretch of each kind: its reactive energy is tan(phi) * E of its power factor.
+struct ReactiveCase {
+    const char* name;
+    std::vector<TachoPoint> points; // 0.5 kg*m^2 and 30 N*m on every stretch
+    std::vector<std::string> answers;
+    int stretch;
+    double powerFactor; // by hand, six decimals
+    double tanPhi; // sqrt(1 / c^2 - 1), six decimals
+};
+
+class VoltageRegulatorReactive : public ::testing::TestWithParam<ReactiveCase> { };
+
+TEST_P(VoltageRegulatorReactive, IsTanPhiOfThePowerFactorTimesTheEnergyDrawn)
+{
+    const ReactiveCase& c = GetParam();
+    AcWorkingData d = WoundRotorSample();
+    SetDiagram(d, c.points, 30);
+    drive::ScriptedPrompter p({ c.answers.begin(), c.answers.end() });
+    drive::LineBuffer pane;
+    RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
+    EXPECT_PRINTED(d.stretchPowerFactor[c.stretch], c.powerFactor, 6);
+    EXPECT_PRINTED(d.stretchReactivePower[c.stretch] / d.stretchActivePower[c.stretch], c.tanPhi, 6);
+}
+
+const std::vector<TachoPoint> kSamplePoints = { { 0, 0 }, { 0.576, 98 }, { 5.5, 98 }, { 6, 0 } };
+
+// Power factors by hand, Mn = 132.654 N*m, cN = 0.81: start 0.6 * (sqrt(M / Mn) * 0.21 + 0.2) with
+// M = 0.5 * 98 / 0.576 + 30 = 115.0694 N*m; steady run 0.424712 (the sample's figure);
+// deceleration 98 to 50 1/s in 0.5 s, M = 48 + 30 = 78 N*m, 0.6 * ((M / Mn)^2 * 0.21 + 0.2);
+// DC injection 0.4; plugging Mbr = 98 + 30 = 128 N*m, 0.6 * (sqrt(Mbr / Mn) * 0.21 + 0.2);
+// reversal 98 to -98 1/s braking in 0.4 s, both parts at Mbr = 152.5 N*m,
+// 0.6 * ((Mbr / Mn)^2 * 0.21 + 0.2).
+INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorReactive,
+    ::testing::Values(ReactiveCase { "start", kSamplePoints, { "2", "0,95", "0" }, 1, 0.237352, 4.092757 },
+        ReactiveCase { "steady_run", kSamplePoints, { "2", "0,95", "0" }, 2, 0.424712, 2.131632 },
+        ReactiveCase {
+            "deceleration", { { 5.5, 98 }, { 6, 50 } }, { "2", "0,95", "0" }, 1, 0.163563, 6.031515 },
+        ReactiveCase { "dc_injection_braking", kSamplePoints, { "2", "0,95", "0" }, 3, 0.4, 2.291288 },
+        ReactiveCase { "plugging", kSamplePoints, { "1", "0,95", "0", "2" }, 3, 0.243770, 3.978477 },
+        ReactiveCase {
+            "reversal", { { 0, 98 }, { 1, -98 } }, { "2", "1", "0", "0,4" }, 1, 0.286521, 3.343820 }),
+    drivetest::CaseName());
+
+TEST(VoltageRegulator, RatedPointReactivePowerIsOfTheOrderOfTheMainsFedMotors)
+{
+    // A steady run at 98 1/s under the rated torque, the nameplate point of the sample motor.
+    AcWorkingData regulated = CageSample();
+    SetDiagram(regulated, { { 0, 98 }, { 10, 98 } }, 132.654);
+    AcWorkingData mains = regulated;
+    drive::LineBuffer pane;
+    drive::ScriptedPrompter p({ "2", "1", "0" });
+    RunCalculationCommand(AcCommand::VoltageRegulator, regulated, p, pane);
+    drive::ScriptedPrompter q;
+    RunCalculationCommand(AcCommand::Mains, mains, q, pane);
+
+    // By hand: just above the rated speed, x = 97.9992 / 98, so c = (1 * 0.21 + 0.2) * (0.6 + 0.8 *
+    // exp(|x - 1|^0.333)) = 0.580697, tan(phi) = 1.401968, P1 = 15550.93 W. The mains-fed method
+    // gives about 11.1 kvar there, the nameplate's cos(phi) 0.81.
+    EXPECT_PRINTED(regulated.stretchReactivePower[1], 21801.91, 2);
+    const double ratio = regulated.stretchReactivePower[1] / mains.stretchReactivePower[1];
+    EXPECT_LT(ratio, 3) << mains.stretchReactivePower[1];
+    EXPECT_GT(ratio, 1.0 / 3) << mains.stretchReactivePower[1];
 }
 
 // A stretch whose formulas leave a value undefined: the run goes on with the values chosen.
