@@ -175,16 +175,6 @@ double CLocaleStrtod(const std::string& text)
 
 } // namespace
 
-std::string NotAFloatMessage(std::string_view text)
-{
-    return "'" + std::string(text) + "' is not a valid floating point value";
-}
-
-std::string NotAnIntegerMessage(std::string_view text)
-{
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
-
 double ParseNumber(std::string_view text)
 {
     const std::string_view t = TrimBlanks(text);
@@ -219,10 +209,10 @@ double ParseNumber(std::string_view text)
         valid = exponentDigits > 0;
     }
     if (!valid || i != t.size())
-        throw ConversionError(NotAFloatMessage(text));
+        throw ConversionError(text);
     const double value = CLocaleStrtod(ascii);
     if (std::isinf(value))
-        throw ConversionError(NotAFloatMessage(text));
+        throw ConversionError(text);
     return value;
 }
 
@@ -234,20 +224,40 @@ std::int32_t ParseWhole(std::string_view text)
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         negative = t[i++] == '-';
     if (i == t.size())
-        throw ConversionError(NotAnIntegerMessage(text));
+        throw ConversionError(text, ConversionError::Expected::WholeNumber);
     long long value = 0;
     for (; i < t.size(); ++i) {
         if (!IsDigit(t[i]))
-            throw ConversionError(NotAnIntegerMessage(text));
+            throw ConversionError(text, ConversionError::Expected::WholeNumber);
         value = value * 10 + (t[i] - '0');
         if (value > 2147483648LL)
-            throw ConversionError(NotAnIntegerMessage(text));
+            throw ConversionError(text, ConversionError::Expected::WholeNumber);
     }
     if (negative)
         value = -value;
     if (value > std::numeric_limits<std::int32_t>::max())
-        throw ConversionError(NotAnIntegerMessage(text));
+        throw ConversionError(text, ConversionError::Expected::WholeNumber);
     return static_cast<std::int32_t>(value);
+}
+
+double ParseNumber(std::string_view text, std::string_view place)
+{
+    try {
+        return ParseNumber(text);
+    } catch (ConversionError& error) {
+        error.AttachPlace(place);
+        throw;
+    }
+}
+
+std::int32_t ParseWhole(std::string_view text, std::string_view place)
+{
+    try {
+        return ParseWhole(text);
+    } catch (ConversionError& error) {
+        error.AttachPlace(place);
+        throw;
+    }
 }
 
 std::string FormatNumber(double value)

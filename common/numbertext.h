@@ -12,12 +12,17 @@ namespace drive {
 // Text to double: blanks around, an optional sign, decimal digits with at most one comma
 // (digits on one side of it suffice), an optional exponent ("E" or "e", optional sign,
 // digits). Anything else, the empty text and a point as separator included, and a value out
-// of the double range throw ConversionError "'<text>' is not a valid floating point value".
+// of the double range throw ConversionError "«<text>» — не число".
 double ParseNumber(std::string_view text);
+// The same for a text typed at `place` (CellPlace, FieldPlace, AnswerPlace of
+// common/errortexts.h): the error names it, "«<text>» — не число (<place>)".
+double ParseNumber(std::string_view text, std::string_view place);
 
 // Text to a 32-bit whole number: blanks around, an optional sign and decimal digits. Anything
-// else throws ConversionError "'<text>' is not a valid integer value".
+// else throws ConversionError "«<text>» — не целое число".
 std::int32_t ParseWhole(std::string_view text);
+// The same for a text typed at `place`: the error names it.
+std::int32_t ParseWhole(std::string_view text, std::string_view place);
 
 // The shortest general form with at most 15 significant digits: no trailing zeros; exponent
 // form ("1E-6", "1,5E20") below 0.00001 in magnitude or with more than 15 integer digits.
@@ -31,9 +36,5 @@ std::string FormatFixed(double value, int precision, int decimals);
 
 // The integer form of the DC report: truncated toward zero, a leading "-" when negative.
 std::string FormatWhole(double value);
-
-// The platform's conversion-error texts.
-std::string NotAFloatMessage(std::string_view text);
-std::string NotAnIntegerMessage(std::string_view text);
 
 } // namespace drive

@@ -2,9 +2,9 @@
 
 // Checked real arithmetic for the calculation formulas.
 //
-// A calculation stops with the platform's message at the first division by zero, invalid
-// operation (0/0, the square root or logarithm of a negative number) or overflow that it meets,
-// in the order the method writes its steps:
+// A calculation stops with its message (common/errortexts.h) at the first division by zero,
+// invalid operation (0/0, the square root or logarithm of a negative number) or overflow that
+// it meets, in the order the method writes its steps:
 //
 // - Statement by statement. A value a statement stores, a local, a member or a parameter, is a
 //   Real, and a Real cannot hold a fault: constructing or assigning one from a faulted

@@ -1,6 +1,7 @@
 #include "common/tahfile.h"
 
 #include "common/errors.h"
+#include "common/errortexts.h"
 #include "common/filebytes.h"
 #include "common/numbertext.h"
 
@@ -27,7 +28,7 @@ bool SaveDiagramFile(
     std::string bytes;
     for (int row = 1; row <= kTahFileRows; ++row) {
         for (int column = 1; column <= kValuesPerRow; ++column)
-            AppendDouble(bytes, ParseNumber(grid.Cell(row, column)));
+            AppendDouble(bytes, ParseCell(grid, row, column));
     }
     WriteFileAtomically(path, bytes);
     return true;

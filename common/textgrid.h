@@ -44,4 +44,8 @@ private:
     std::vector<std::string> cells_;
 };
 
+// The number in a data cell (ParseNumber); a cell that is not one throws ConversionError with the
+// place "строка <row>, столбец «<the column's header in row 0>»".
+double ParseCell(const TextGrid& grid, int row, int column);
+
 } // namespace drive

@@ -1,6 +1,8 @@
 #include "acdrive/calc/stretchwalk.h"
 
 #include "acdrive/data/report.h"
+#include "common/errors.h"
+#include "common/errortexts.h"
 #include "common/numbertext.h"
 
 #include <cmath>
@@ -21,41 +23,43 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
 {
     for (int i = 1; i <= data_.pointCount - 1; ++i) {
         number_ = std::to_string(i);
-        LoadStretch(i);
-        data_.stretchKind = ClassifyStretch(data_.tachoPoints[i].speed, data_.tachoPoints[i + 1].speed);
-        switch (data_.stretchKind) {
-        case kReversal:
-            ReversalStretch();
-            break;
-        case kSteady:
-            SteadyStretch();
-            break;
-        case kDeceleration:
-            BrakingStretch();
-            break;
-        default:
-            StartStretch();
-            break;
-        }
-        FinishStretch();
+        drive::InStretch(i, [&] {
+            LoadStretch(i);
+            data_.stretchKind = ClassifyStretch(data_.tachoPoints[i].speed, data_.tachoPoints[i + 1].speed);
+            switch (data_.stretchKind) {
+            case kReversal:
+                ReversalStretch();
+                break;
+            case kSteady:
+                SteadyStretch();
+                break;
+            case kDeceleration:
+                BrakingStretch();
+                break;
+            default:
+                StartStretch();
+                break;
+            }
+            FinishStretch();
+        });
     }
     PrintResults(data_, resultsPane);
 }
 
 double StretchWalk::Ask(const std::string& question)
 {
-    return drive::ParseNumber(prompter_.AskNumber(question));
+    return drive::ParseNumber(prompter_.AskNumber(question), drive::AnswerPlace(question));
 }
 
 double StretchWalk::Ask(const std::string& question, double ifEmpty)
 {
     const std::string answer = prompter_.AskNumber(question);
-    return answer.empty() ? ifEmpty : drive::ParseNumber(answer);
+    return answer.empty() ? ifEmpty : drive::ParseNumber(answer, drive::AnswerPlace(question));
 }
 
 std::int32_t StretchWalk::AskWhole(const std::string& question)
 {
-    return drive::ParseWhole(prompter_.AskNumber(question));
+    return drive::ParseWhole(prompter_.AskNumber(question), drive::AnswerPlace(question));
 }
 
 bool StretchWalk::AskChoice(const std::string& question, const std::string& first, const std::string& second)

@@ -34,7 +34,8 @@ protected:
     }
 
     // For stretches 1 .. pointCount - 1 in order: LoadStretch, the class into stretchKind, the
-    // operation of that class and FinishStretch; then PrintResults.
+    // operation of that class and FinishStretch; then PrintResults. An arithmetic fault met in
+    // stretch i names it (", участок №i").
     void WalkStretches(drive::LineSink& resultsPane);
 
     // Takes the method's symbols of stretch i.
@@ -49,11 +50,13 @@ protected:
     // The number of the stretch being calculated in decimal, for the question texts.
     const std::string& StretchNumber() const { return number_; }
 
-    // Asks a number; the answer converted with ParseNumber (ConversionError if it fails).
+    // Asks a number; the answer converted with ParseNumber (ConversionError naming the question
+    // if it fails).
     double Ask(const std::string& question);
     // The same, with `ifEmpty` for an empty answer.
     double Ask(const std::string& question, double ifEmpty);
-    // Asks a count; the answer as a whole number (ConversionError if it is none).
+    // Asks a count; the answer as a whole number (ConversionError naming the question if it is
+    // none).
     std::int32_t AskWhole(const std::string& question);
     // Asks a two-way choice; true when the first option was chosen.
     bool AskChoice(const std::string& question, const std::string& first, const std::string& second);

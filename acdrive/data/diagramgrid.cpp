@@ -19,7 +19,7 @@ bool Given(const TextGrid& grid, int row, int column)
 
 double Number(const TextGrid& grid, int row, int column)
 {
-    return drive::ParseNumber(grid.Cell(row, column));
+    return drive::ParseCell(grid, row, column);
 }
 
 } // namespace

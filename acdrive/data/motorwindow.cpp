@@ -1,6 +1,7 @@
 #include "acdrive/data/motorwindow.h"
 
 #include "common/errors.h"
+#include "common/errortexts.h"
 #include "common/filebytes.h"
 #include "common/numbertext.h"
 
@@ -40,6 +41,13 @@ constexpr std::array<FieldFormat, kMotorFieldCount> kFields = { {
 
 // The order in which accept parses the fields: the power factor (Edit8) before the efficiency.
 constexpr std::array<int, kMotorFieldCount> kAcceptOrder = { 1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13 };
+
+// The number typed in Edit k; a text that is not one throws ConversionError naming the field.
+double FieldNumber(const MotorWindowTexts& window, int k)
+{
+    return drive::ParseNumber(
+        window.Edit(k), drive::FieldPlace(kMotorFieldLabels[static_cast<std::size_t>(k - 1)]));
+}
 
 const MotorParameters& ShownParameters(const AcWorkingData& data)
 {
@@ -82,7 +90,7 @@ void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data)
 {
     for (int k : kAcceptOrder) {
         const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
-        const double typed = drive::ParseNumber(window.Edit(k));
+        const double typed = FieldNumber(window, k);
         data.motor.*f.value = f.percent ? typed / 100 : typed;
     }
     data.motorEntered = true;
@@ -96,7 +104,7 @@ bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, 
     const std::string path = *chosen + ".mot";
     std::string bytes;
     for (int k = 1; k <= kMotorFieldCount; ++k)
-        drive::AppendDouble(bytes, drive::ParseNumber(window.Edit(k)));
+        drive::AppendDouble(bytes, FieldNumber(window, k));
     try {
         drive::WriteFileAtomically(path, bytes);
     } catch (const drive::FileCreateError&) {
@@ -147,7 +155,8 @@ bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog
     const bool oldMultiSpeed = data.multiSpeed;
     data.rotorType = 2;
     data.multiSpeed = true;
-    const std::int32_t count = drive::ParseWhole(prompter.AskNumber("Введите количество скоростей"));
+    const std::int32_t count
+        = drive::ParseWhole(prompter.AskNumber(kSpeedCountQuestion), drive::AnswerPlace(kSpeedCountQuestion));
     if (count < 1 || count > kMaxSpeeds) {
         data.rotorType = oldRotorType;
         data.multiSpeed = oldMultiSpeed;

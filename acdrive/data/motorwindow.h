@@ -59,9 +59,9 @@ void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fi
 
 // "Принять изменения": parses Edit1 .. Edit6, Edit8, Edit7, Edit9 .. Edit13 in that order and
 // stores each into the motor at once (percent fields divided by 100), then motorEntered :=
-// true. A field that is not a number throws drive::ConversionError: the fields before it are
-// stored, the window stays open and motorEntered stays false. The main window then updates its
-// calculation menu (AcceptMotorWindow does both).
+// true. A field that is not a number throws drive::ConversionError naming the field's label:
+// the fields before it are stored, the window stays open and motorEntered stays false. The main
+// window then updates its calculation menu (AcceptMotorWindow does both).
 void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data);
 
 // "Отмена изменений": the window closes and nothing is stored; motorEntered stays false as the
@@ -72,8 +72,8 @@ inline void CancelMotorData(const AcWorkingData&)
 
 // "Сохранить параметры двигателя": the name chosen in the save dialog with ".mot" appended,
 // always; an existing file is replaced without a question. Every field is converted before
-// anything is written, so a field that is not a number throws drive::ConversionError and an
-// existing file stays as it was. A file that cannot be created is reported as
+// anything is written, so a field that is not a number throws drive::ConversionError (naming
+// the field) and an existing file stays as it was. A file that cannot be created is reported as
 // "Не могу сохранить фаил: " + name; a failed write throws drive::FileIoError. True when a file
 // was written.
 bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, drive::Prompter& prompter);
@@ -90,16 +90,18 @@ MotorLoad LoadMotorFile(MotorWindowTexts& window, drive::FileDialogs& dialogs, d
 // The same load from a named file, without the dialog.
 MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter, const std::string& name);
 
+// The question of the multi-speed motor entry.
+inline constexpr const char* kSpeedCountQuestion = "Введите количество скоростей";
 // The refusal of a number of speeds outside 1 .. 10.
 inline constexpr const char* kSpeedCountRefused = "Количество скоростей должно быть от 1 до 10";
 
 // The multi-speed motor entry: rotorType := 2 and multiSpeed := true, asks
-// "Введите количество скоростей" (a text that is not a whole number throws
-// drive::ConversionError with those two already set), then for k = 1 .. speedCount shows the
-// motor window for speed k (currentStep := k) and copies the motor into stepParameters[k],
-// whether the window was accepted or cancelled. A number outside 1 .. 10 is refused with
-// kSpeedCountRefused and changes nothing. True when the speeds were entered: the main window
-// then updates its calculation menu.
+// kSpeedCountQuestion (a text that is not a whole number throws drive::ConversionError naming
+// the answer, with those two already set), then for k = 1 .. speedCount shows the motor window
+// for speed k (currentStep := k) and copies the motor into stepParameters[k], whether the
+// window was accepted or cancelled. A number outside 1 .. 10 is refused with kSpeedCountRefused
+// and changes nothing. True when the speeds were entered: the main window then updates its
+// calculation menu.
 bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog);
 
 } // namespace acdrive

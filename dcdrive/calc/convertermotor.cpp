@@ -1,7 +1,9 @@
 #include "dcdrive/calc/convertermotor.h"
 
+#include "common/errortexts.h"
 #include "common/numbertext.h"
 #include "common/real.h"
+#include "dcdrive/data/windowtexts.h"
 
 namespace dcdrive {
 namespace {
@@ -121,24 +123,24 @@ std::optional<StretchOutcome> ConverterMotorStretch(
 bool AcceptConverterInputs(const ConverterMotorForm& form, DcWorkingData& data, drive::Prompter& prompter)
 {
     data.rampGenerator = form.rampGenerator ? 1 : 0;
-    data.converterEmf = drive::ParseNumber(form.edit16);
+    data.converterEmf = drive::ParseNumber(form.edit16, drive::FieldPlace(kConverterEmfLabel));
     const bool emfTooLow = data.converterEmf < data.nominalVoltage;
     if (emfTooLow)
         prompter.ShowNotice(
             "Введите другое значение Э.Д.С. ТП Еп, В . У вас получается Еп<Uн (Э.Д.С. ТП<Номинального "
             "напряжения) ");
-    data.converterResistance = drive::ParseWhole(form.edit17);
+    data.converterResistance = drive::ParseWhole(form.edit17, drive::FieldPlace(kConverterResistanceLabel));
     // The method's circuit resistance 1,1·(Rя + Rп), the windings at working temperature.
     data.circuitResistance = (1.1 * (Real(data.armatureResistance) + data.converterResistance)).value();
-    data.transformerNoLoadLoss = drive::ParseWhole(form.edit18);
+    data.transformerNoLoadLoss = drive::ParseWhole(form.edit18, drive::FieldPlace(kTransformerLossLabel));
     return !emfTooLow;
 }
 
 CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceData, DcWorkingData& data,
     drive::Prompter& prompter, drive::LineSink& memo, DcWindows& windows)
 {
-    data.variableLossFactor = drive::ParseNumber(form.edit1);
-    data.currentFormFactor = drive::ParseNumber(form.edit2);
+    data.variableLossFactor = drive::ParseNumber(form.edit1, drive::FieldPlace(kKiLabel));
+    data.currentFormFactor = drive::ParseNumber(form.edit2, drive::FieldPlace(kKfLabel));
 
     const Real un = data.nominalVoltage;
     const Real in = data.nominalCurrent;

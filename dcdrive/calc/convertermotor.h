@@ -30,17 +30,17 @@ struct CoefficientForm {
 
 // TForm6's accept: stores rampGenerator, Eп (shows "Введите другое значение Э.Д.С. ТП Еп, В . У
 // вас получается Еп<Uн (Э.Д.С. ТП<Номинального напряжения) " when Eп < Uн, and goes on), Rп and
-// Px as whole numbers (drive::ConversionError with the integer text otherwise) and R. Returns
+// Px as whole numbers (drive::ConversionError naming the field otherwise) and R. Returns
 // true when TForm7 is to be shown modally, after which TForm6 closes; false when TForm6 stays
 // open.
 bool AcceptConverterInputs(const ConverterMotorForm& form, DcWorkingData& data, drive::Prompter& prompter);
 
-// TForm7's calculate button: reads Ki and Kф, computes P0, Tм, Pв, ΔPк and β, appends the two
-// heading lines and walks the cycle with Tп set to 0 (rampFactor keeps its value from earlier
-// calculations). A stretch of zero duration and a transient longer than its stretch without
-// ramp generator end it with their messages (the latter after showing the load diagram editor);
-// a failed acceleration check asks, shows the editor on Yes, and ends either way.
-// `sourceData` is CheckBox2 of TForm6. Completed closes TForm7 and then TForm6.
+// TForm7's calculate button: reads Ki and Kф (drive::ConversionError naming the field), computes P0, Tм, Pв,
+// ΔPк and β, appends the two heading lines and walks the cycle with Tп set to 0 (rampFactor keeps its value
+// from earlier calculations). A stretch of zero duration and a transient longer than its stretch without ramp
+// generator end it with their messages (the latter after showing the load diagram editor); a failed
+// acceleration check asks, shows the editor on Yes, and ends either way. `sourceData` is CheckBox2 of TForm6.
+// Completed closes TForm7 and then TForm6.
 CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceData, DcWorkingData& data,
     drive::Prompter& prompter, drive::LineSink& memo, DcWindows& windows);
 

@@ -1,5 +1,6 @@
 #include "dcdrive/calc/dutycycle.h"
 
+#include "common/errors.h"
 #include "common/numbertext.h"
 
 #include <string>
@@ -67,67 +68,79 @@ void AppendSourceData(const DcWorkingData& d, drive::LineSink& memo)
         memo.AppendLine("Ixx=" + FormatWhole(d.staticCurrent) + " A");
 }
 
+// Stretch i of the walk: its results stored and its five lines appended; nullopt when the walk
+// goes on, else how it ended.
+std::optional<DutyCycleEnd> WalkStretch(
+    DcWorkingData& data, DutyCycleSystem& system, int i, drive::Prompter& prompter, drive::LineSink& memo)
+{
+    const Real c = data.emfCoefficient;
+    const Real b = data.heatTransferFactor;
+    const DutyStretch s = MakeStretch(data, i);
+    if (!system.CheckStretch(s))
+        return DutyCycleEnd::Ended;
+    Real demanded = (s.speedChange / s.duration).value();
+    // A run at one speed demands no acceleration: ε = 0 when a = b (the division above
+    // still stops a stretch of zero duration).
+    if (s.a == s.b)
+        demanded = 0;
+    if (demanded > data.allowedAcceleration)
+        return prompter.AskYesNo(kAccelerationQuestion) ? DutyCycleEnd::AccelerationYes
+                                                        : DutyCycleEnd::AccelerationNo;
+
+    StretchOutcome r;
+    if (s.a == 0 && s.b == 0) {
+        data.pauseTime = s.duration.value();
+    } else {
+        const std::optional<StretchOutcome> got = system.StretchResults(s);
+        if (!got)
+            return DutyCycleEnd::Ended;
+        r = *got;
+    }
+    const double i2t = (drive::Sqr(r.current) * r.time).value();
+    const double torque = (c * r.current).value();
+    // The method's stretch power is the torque times the speed change Δw, not the speed.
+    const double power = (Real(torque) * s.speedChange).value();
+    const double totalLoss = (Real(data.totalLoss) + r.loss).value();
+    const double sumI2t = (Real(data.sumI2t) + i2t).value();
+    const double sumBetaT = (Real(data.sumBetaT) + r.time * b).value();
+    const double totalEnergy = (Real(data.totalEnergy) + Real(power) * r.time).value();
+    const double cycleWorkTime = (Real(data.cycleWorkTime) + r.time).value();
+
+    const std::size_t at = static_cast<std::size_t>(i - 1);
+    data.stretchLoss[at] = r.loss.value();
+    data.stretchStaticLoss[at] = r.staticLoss.value();
+    data.stretchCrossLoss[at] = r.crossLoss.value();
+    data.stretchCurrent[at] = r.current.value();
+    data.stretchI2t[at] = i2t;
+    data.stretchTorque[at] = torque;
+    data.stretchPower[at] = power;
+    data.stretchTime[at] = r.time.value();
+    data.totalLoss = totalLoss;
+    data.sumI2t = sumI2t;
+    data.sumBetaT = sumBetaT;
+    data.totalEnergy = totalEnergy;
+    data.cycleWorkTime = cycleWorkTime;
+
+    const std::string number = std::to_string(i);
+    memo.AppendLine("Ап" + number + "=" + FormatWhole(r.loss.value()) + " Дж");
+    memo.AppendLine("Рэ" + number + "=" + FormatWhole(power) + " Вт");
+    memo.AppendLine("Iэ" + number + "=" + FormatWhole(r.current.value()) + " А");
+    memo.AppendLine("Ту" + number + "=" + FormatWhole(r.time.value()) + " c");
+    memo.AppendLine("Wт" + number + "=" + FormatWhole(s.a) + " рад/с");
+    return std::nullopt;
+}
+
 } // namespace
 
 DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sourceData,
     drive::Prompter& prompter, drive::LineSink& memo)
 {
     ClearResults(data);
-    const Real c = data.emfCoefficient;
-    const Real b = data.heatTransferFactor;
     for (int i = 1; i <= data.tachoPointCount - 1; ++i) {
-        const DutyStretch s = MakeStretch(data, i);
-        if (!system.CheckStretch(s))
-            return DutyCycleEnd::Ended;
-        Real demanded = (s.speedChange / s.duration).value();
-        // A run at one speed demands no acceleration: ε = 0 when a = b (the division above
-        // still stops a stretch of zero duration).
-        if (s.a == s.b)
-            demanded = 0;
-        if (demanded > data.allowedAcceleration)
-            return prompter.AskYesNo(kAccelerationQuestion) ? DutyCycleEnd::AccelerationYes
-                                                            : DutyCycleEnd::AccelerationNo;
-
-        StretchOutcome r;
-        if (s.a == 0 && s.b == 0) {
-            data.pauseTime = s.duration.value();
-        } else {
-            const std::optional<StretchOutcome> got = system.StretchResults(s);
-            if (!got)
-                return DutyCycleEnd::Ended;
-            r = *got;
-        }
-        const double i2t = (drive::Sqr(r.current) * r.time).value();
-        const double torque = (c * r.current).value();
-        // The method's stretch power is the torque times the speed change Δw, not the speed.
-        const double power = (Real(torque) * s.speedChange).value();
-        const double totalLoss = (Real(data.totalLoss) + r.loss).value();
-        const double sumI2t = (Real(data.sumI2t) + i2t).value();
-        const double sumBetaT = (Real(data.sumBetaT) + r.time * b).value();
-        const double totalEnergy = (Real(data.totalEnergy) + Real(power) * r.time).value();
-        const double cycleWorkTime = (Real(data.cycleWorkTime) + r.time).value();
-
-        const std::size_t at = static_cast<std::size_t>(i - 1);
-        data.stretchLoss[at] = r.loss.value();
-        data.stretchStaticLoss[at] = r.staticLoss.value();
-        data.stretchCrossLoss[at] = r.crossLoss.value();
-        data.stretchCurrent[at] = r.current.value();
-        data.stretchI2t[at] = i2t;
-        data.stretchTorque[at] = torque;
-        data.stretchPower[at] = power;
-        data.stretchTime[at] = r.time.value();
-        data.totalLoss = totalLoss;
-        data.sumI2t = sumI2t;
-        data.sumBetaT = sumBetaT;
-        data.totalEnergy = totalEnergy;
-        data.cycleWorkTime = cycleWorkTime;
-
-        const std::string number = std::to_string(i);
-        memo.AppendLine("Ап" + number + "=" + FormatWhole(r.loss.value()) + " Дж");
-        memo.AppendLine("Рэ" + number + "=" + FormatWhole(power) + " Вт");
-        memo.AppendLine("Iэ" + number + "=" + FormatWhole(r.current.value()) + " А");
-        memo.AppendLine("Ту" + number + "=" + FormatWhole(r.time.value()) + " c");
-        memo.AppendLine("Wт" + number + "=" + FormatWhole(s.a) + " рад/с");
+        const std::optional<DutyCycleEnd> ended
+            = drive::InStretch(i, [&] { return WalkStretch(data, system, i, prompter, memo); });
+        if (ended)
+            return *ended;
     }
     return FinishDutyCycle(data, sourceData, prompter, memo) ? DutyCycleEnd::Completed : DutyCycleEnd::Ended;
 }

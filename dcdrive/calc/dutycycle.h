@@ -77,8 +77,8 @@ inline constexpr const char* kAccelerationQuestion
 // cycle's totals and checks (the duty factor ends the walk with its message when it deviates
 // by more than 10 %; a failed heating check is shown and the walk goes on), the efficiency
 // and, with `sourceData`, " Исходные данные " and the common source-data lines. Never clears
-// the memo. Arithmetic faults throw drive::ArithmeticError; the lines appended before stay and
-// the stretch that faulted keeps zeros.
+// the memo. Arithmetic faults throw drive::ArithmeticError, naming stretch i when met in it;
+// the lines appended before stay and the stretch that faulted keeps zeros.
 DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sourceData,
     drive::Prompter& prompter, drive::LineSink& memo);
 

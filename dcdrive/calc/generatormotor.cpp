@@ -1,7 +1,9 @@
 #include "dcdrive/calc/generatormotor.h"
 
+#include "common/errortexts.h"
 #include "common/numbertext.h"
 #include "common/real.h"
+#include "dcdrive/data/windowtexts.h"
 
 namespace dcdrive {
 namespace {
@@ -27,9 +29,12 @@ private:
 // Reads the inputs and computes the constants of the walk; false when an input is 0.
 bool PrepareGeneratorMotor(const GeneratorMotorForm& form, DcWorkingData& data, drive::Prompter& prompter)
 {
-    data.generatorResistance = drive::ParseNumber(form.edit1);
-    data.generatorFieldResistance = drive::ParseNumber(form.edit2);
-    data.generatorFieldInductance = drive::ParseNumber(form.edit3);
+    using drive::FieldPlace;
+    data.generatorResistance = drive::ParseNumber(form.edit1, FieldPlace(kGeneratorResistanceLabel));
+    data.generatorFieldResistance
+        = drive::ParseNumber(form.edit2, FieldPlace(kGeneratorFieldResistanceLabel));
+    data.generatorFieldInductance
+        = drive::ParseNumber(form.edit3, FieldPlace(kGeneratorFieldInductanceLabel));
     if (data.generatorResistance == 0 || data.generatorFieldResistance == 0
         || data.generatorFieldInductance == 0) {
         prompter.ShowNotice("Вы ввели не все значения");

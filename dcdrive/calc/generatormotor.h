@@ -20,8 +20,8 @@ struct GeneratorMotorForm {
     bool sourceData = false; // CheckBox1 "Выводить исходные данные"
 };
 
-// The window's "ОК": reads the three inputs (drive::ConversionError for a text that is not a
-// number; "Вы ввели не все значения" and Refused when one is 0), computes R, Tв, Tм and β and
+// The window's "ОК": reads the three inputs (drive::ConversionError naming the field for a text
+// that is not a number; "Вы ввели не все значения" and Refused when one is 0), computes R, Tв, Tм and β and
 // walks the cycle, appending to the memo. When the acceleration check fails and the user
 // answers Yes, shows the load diagram editor and starts again from the inputs (the lines
 // written before stay); No clears the whole memo and ends. Completed closes the window.

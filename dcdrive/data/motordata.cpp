@@ -1,6 +1,7 @@
 #include "dcdrive/data/motordata.h"
 
 #include "common/errors.h"
+#include "common/errortexts.h"
 #include "common/filebytes.h"
 #include "common/numbertext.h"
 #include "common/real.h"
@@ -30,6 +31,13 @@ constexpr std::array<double DcWorkingData::*, kMotorEditCount> kMotorFields = {
     &DcWorkingData::fieldVoltage,
     &DcWorkingData::fieldCurrent,
 };
+
+// The number typed in edit k (0 .. 12); a text that is not one throws ConversionError naming the
+// edit's label.
+double EditNumber(const DcMotorEdits& edits, std::size_t k)
+{
+    return drive::ParseNumber(edits[k], drive::FieldPlace(kMotorEditLabels[k]));
+}
 
 // The greatest overload factor the motor data may give.
 constexpr double kMaxOverloadFactor = 5;
@@ -62,7 +70,7 @@ bool AcceptDcMotorData(
     const DcMotorEdits& edits, DcWorkingData& data, drive::Prompter& prompter, DcWindows& windows)
 {
     for (std::size_t k = 0; k < kMotorFields.size(); ++k)
-        data.*kMotorFields[k] = drive::ParseNumber(edits[k]);
+        data.*kMotorFields[k] = EditNumber(edits, k);
 
     const Real un = data.nominalVoltage;
     const Real in = data.nominalCurrent;
@@ -138,8 +146,8 @@ bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, d
     if (!chosen || chosen->empty())
         return false;
     std::string bytes;
-    for (const std::string& text : edits)
-        drive::AppendDouble(bytes, drive::ParseNumber(text));
+    for (std::size_t k = 0; k < edits.size(); ++k)
+        drive::AppendDouble(bytes, EditNumber(edits, k));
     try {
         drive::WriteFileAtomically(MotorFileName(*chosen), bytes);
     } catch (const drive::FileCreateError&) {

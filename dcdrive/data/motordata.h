@@ -27,14 +27,14 @@ DcMotorEdits MakeMotorEdits();
 static_assert(kMotorEditLabels.size() == kMotorEditCount);
 
 // The window's "Принятие изменений". Converts the thirteen texts in order, storing each as it
-// goes (drive::ConversionError at the first that is not a number), then runs the checks in
-// order, each showing its message and ending the acceptance with the window open: Wн = 0,
-// Iн = 0, J = 0, an edit still exactly "0" (motorDataComplete := false; true once all are
-// filled), c = 0, Wн < tachoMaxSpeed, Pн >= 1000 kW, K > 5, Мс > Mн. Derived quantities are
-// stored as they are computed; nothing done before a failed check is undone. While
-// tachoMaxSpeed is 0 it shows "У вас максимальная угловая скорость Wmax=0. Измените параметры
-// тахограммы" and the load diagram editor, until a count there gives a non-zero greatest
-// speed. Returns true when the acceptance completed and the window closes.
+// goes (drive::ConversionError naming the edit's label at the first that is not a number),
+// then runs the checks in order, each showing its message and ending the acceptance with the
+// window open: Wн = 0, Iн = 0, J = 0, an edit still exactly "0" (motorDataComplete := false;
+// true once all are filled), c = 0, Wн < tachoMaxSpeed, Pн >= 1000 kW, K > 5, Мс > Mн.
+// Derived quantities are stored as they are computed; nothing done before a failed check is
+// undone. While tachoMaxSpeed is 0 it shows "У вас максимальная угловая скорость Wmax=0.
+// Измените параметры тахограммы" and the load diagram editor, until a count there gives a
+// non-zero greatest speed. Returns true when the acceptance completed and the window closes.
 bool AcceptDcMotorData(
     const DcMotorEdits& edits, DcWorkingData& data, drive::Prompter& prompter, DcWindows& windows);
 
@@ -43,11 +43,11 @@ bool AcceptDcMotorData(
 std::string MotorFileName(const std::string& chosen);
 
 // The window's "Сохранить данные двигателя": the thirteen texts converted (all of them before
-// anything is written: a text that is not a number throws drive::ConversionError and leaves an
-// existing file as it was), then written as a whole through a temporary file that replaces the
-// target without a question. A file that cannot be created (or replaced) is reported as
-// "Ошибка при сохранении файла " + the chosen name; a failed write throws drive::FileIoError.
-// Returns true when a file was written.
+// anything is written: a text that is not a number throws drive::ConversionError naming the
+// edit and leaves an existing file as it was), then written as a whole through a temporary file that replaces
+// the target without a question. A file that cannot be created (or replaced) is reported as "Ошибка при
+// сохранении файла " + the chosen name; a failed write throws drive::FileIoError. Returns true when a file
+// was written.
 bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
 // What a motor file load did.

@@ -1,6 +1,5 @@
 #include "dcdrive/data/tachogrid.h"
 
-#include "common/numbertext.h"
 #include "common/real.h"
 #include "dcdrive/data/filenames.h"
 
@@ -9,7 +8,6 @@
 namespace dcdrive {
 namespace {
 
-using drive::ParseNumber;
 using drive::TextGrid;
 
 constexpr int kTimeColumn = 1;
@@ -19,12 +17,12 @@ constexpr int kCountedRows = kTachoPointRows + 1;
 
 double TimeAt(const TextGrid& grid, int row)
 {
-    return ParseNumber(grid.Cell(row, kTimeColumn));
+    return drive::ParseCell(grid, row, kTimeColumn);
 }
 
 double SpeedAt(const TextGrid& grid, int row)
 {
-    return ParseNumber(grid.Cell(row, kSpeedColumn));
+    return drive::ParseCell(grid, row, kSpeedColumn);
 }
 
 // The speeds of rows 1 .. N, with `better` choosing the one kept.

@@ -5,8 +5,8 @@
 // the point numbers, rows 1 .. 50 the points with time, speed, static torque, acceleration and
 // moment of inertia in columns 1 .. 5. Only time and speed reach the working data set.
 //
-// A cell read as a number that is not one throws drive::ConversionError; the steps done before
-// stay done (a count already made stays counted).
+// A cell read as a number that is not one throws drive::ConversionError naming its row and
+// column header; the steps done before stay done (a count already made stays counted).
 
 #include "common/filedialogs.h"
 #include "common/prompter.h"

@@ -34,14 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseNumberAccepts,
 
 class ParseNumberRejects : public ::testing::TestWithParam<ParseCase> { };
 
-TEST_P(ParseNumberRejects, WithThePlatformMessage)
+TEST_P(ParseNumberRejects, SayingTheTextIsNotANumber)
 {
     const std::string text = GetParam().text;
     try {
         drive::ParseNumber(text);
         FAIL() << "accepted '" << text << "'";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()), "«" + text + "» — не число");
     }
 }
 
@@ -65,7 +65,7 @@ TEST(ParseWhole, AcceptsSignAndDigitsWithin32Bits)
             drive::ParseWhole(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()), "«" + std::string(bad) + "» — не целое число");
         }
     }
 }

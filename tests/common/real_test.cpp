@@ -13,6 +13,7 @@ using drive::RealExpr;
 using Kind = ArithmeticError::Kind;
 
 const double big = std::numeric_limits<double>::max();
+const char* const kInvalid = "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0";
 
 // The kind of fault `run` stops with; fails the test when it runs through.
 Kind FaultOf(const std::function<void()>& run)
@@ -35,7 +36,7 @@ struct FaultCase {
 
 class RealFaults : public ::testing::TestWithParam<FaultCase> { };
 
-TEST_P(RealFaults, StopWithThePlatformMessage)
+TEST_P(RealFaults, StopWithTheirMessage)
 {
     try {
         GetParam().formula().value();
@@ -47,32 +48,27 @@ TEST_P(RealFaults, StopWithThePlatformMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RealFaults,
-    ::testing::Values(FaultCase { "division_by_zero", [] { return Real(1) / 0; }, Kind::DivisionByZero,
-                          "Floating point division by zero" },
-        FaultCase { "zero_over_zero", [] { return Real(0) / 0; }, Kind::InvalidOperation,
-            "Invalid floating point operation" },
-        FaultCase { "root_of_negative", [] { return drive::Sqrt(-1); }, Kind::InvalidOperation,
-            "Invalid floating point operation" },
-        FaultCase { "log_of_zero", [] { return drive::Ln(0); }, Kind::DivisionByZero,
-            "Floating point division by zero" },
-        FaultCase { "log_of_negative", [] { return drive::Ln(-2); }, Kind::InvalidOperation,
-            "Invalid floating point operation" },
-        FaultCase {
-            "product_overflow", [] { return Real(big) * 2; }, Kind::Overflow, "Floating point overflow" },
-        FaultCase {
-            "exp_overflow", [] { return drive::Exp(1000); }, Kind::Overflow, "Floating point overflow" },
-        FaultCase { "sign_of_zero", [] { return drive::Sign(0); }, Kind::InvalidOperation,
-            "Invalid floating point operation" },
+    ::testing::Values(
+        FaultCase { "division_by_zero", [] { return Real(1) / 0; }, Kind::DivisionByZero, "Деление на ноль" },
+        FaultCase { "zero_over_zero", [] { return Real(0) / 0; }, Kind::InvalidOperation, kInvalid },
+        FaultCase { "root_of_negative", [] { return drive::Sqrt(-1); }, Kind::InvalidOperation, kInvalid },
+        FaultCase { "log_of_zero", [] { return drive::Ln(0); }, Kind::DivisionByZero, "Деление на ноль" },
+        FaultCase { "log_of_negative", [] { return drive::Ln(-2); }, Kind::InvalidOperation, kInvalid },
+        FaultCase { "product_overflow", [] { return Real(big) * 2; }, Kind::Overflow,
+            "Переполнение: число слишком велико" },
+        FaultCase { "exp_overflow", [] { return drive::Exp(1000); }, Kind::Overflow,
+            "Переполнение: число слишком велико" },
+        FaultCase { "sign_of_zero", [] { return drive::Sign(0); }, Kind::InvalidOperation, kInvalid },
         // Inside one statement the formula's written order decides which fault is met first,
         // whatever order the compiler evaluates the operands in.
         FaultCase { "left_operand_first", [] { return Real(1) / 0 * (Real(0) / 0); }, Kind::DivisionByZero,
-            "Floating point division by zero" },
+            "Деление на ноль" },
         FaultCase { "left_operand_first_mirrored", [] { return Real(0) / 0 * (Real(1) / 0); },
-            Kind::InvalidOperation, "Invalid floating point operation" },
+            Kind::InvalidOperation, kInvalid },
         FaultCase { "operands_before_the_operation", [] { return (Real(big) * 2) / 0; }, Kind::Overflow,
-            "Floating point overflow" },
+            "Переполнение: число слишком велико" },
         FaultCase { "function_argument_before_the_function", [] { return drive::Ln(Real(0) / 0); },
-            Kind::InvalidOperation, "Invalid floating point operation" }),
+            Kind::InvalidOperation, kInvalid }),
     drivetest::CaseName());
 
 TEST(Real, AStatementThatFaultsStopsThereAndStoresNothing)

@@ -156,6 +156,7 @@ TEST_P(TahFileOverwrite, ExistingFileIsReplacedWholeOrNotAtAll)
     WriteBytes(path, oldBytes);
 
     TextGrid grid = GridOf(kAcGridRows, "1");
+    grid.SetCell(0, 3, " Cтат. момент,Н*м : ");
     grid.SetCell(7, 3, c.cell);
     FixedFileDialogs dialogs;
     dialogs.saveName = dir + "/old";
@@ -177,7 +178,7 @@ TEST_P(TahFileOverwrite, ExistingFileIsReplacedWholeOrNotAtAll)
         EXPECT_EQ(FileBytes(path), oldBytes);
     }
     if (std::string(c.cell) != "1") {
-        EXPECT_EQ(error, "'" + std::string(c.cell) + "' is not a valid floating point value");
+        EXPECT_EQ(error, "«" + std::string(c.cell) + "» — не число (строка 7, столбец «Cтат. момент,Н*м :»)");
     }
     EXPECT_EQ(FilesIn(dir), 1u) << "a temporary file was left behind";
 }

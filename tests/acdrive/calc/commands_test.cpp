@@ -1,9 +1,13 @@
 #include "acdrive/calc/commands.h"
 #include "common/errors.h"
+#include "common/filedialogs.h"
+#include "common/linesink.h"
 #include "common/scriptedprompter.h"
 #include "tests/support/testsupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -255,6 +259,96 @@ INSTANTIATE_TEST_SUITE_P(Table, DisabledReasonTable,
             DisabledReason::MultiSpeedMotor },
         ReasonCase {
             "no_rotor_type_chosen", SetUp::NoRotorType, AcCommand::Rheostat, DisabledReason::NoRotorType }),
+    drivetest::CaseName());
+
+// Runs `command` on the sample drive with the scripted answers.
+void RunOnSample(AcCommand command, const std::vector<std::string>& answers,
+    const std::function<void(AcWorkingData&)>& change = {})
+{
+    AcWorkingData data;
+    CalculationMenu menu {};
+    acdrive::UseSampleDrive(data, menu);
+    if (change)
+        change(data);
+    drive::ScriptedPrompter prompter({ answers.begin(), answers.end() });
+    drive::LineBuffer pane;
+    acdrive::RunCalculationCommand(command, data, prompter, pane);
+}
+
+struct ErrorCase {
+    const char* name;
+    std::function<void()> command; // must throw
+    const char* message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ErrorBoxText : public ::testing::TestWithParam<ErrorCase> { };
+
+// What the error box of a window's command says: what went wrong and where.
+TEST_P(ErrorBoxText, SaysWhatAndWhere)
+{
+    try {
+        GetParam().command();
+        FAIL() << "the command did not fail";
+    } catch (const drive::PlatformError& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,
+    ::testing::Values(ErrorCase { "editor_cell_saved",
+                          [] {
+                              drive::TextGrid grid = acdrive::NewDiagramGrid();
+                              grid.SetCell(4, acdrive::kInertiaColumn, "0.5");
+                              drive::FixedFileDialogs dialogs;
+                              dialogs.saveName = drivetest::ScratchDir() + "/cycle";
+                              drive::ScriptedPrompter prompter;
+                              acdrive::SaveDiagramGrid(grid, dialogs, prompter);
+                          },
+                          "«0.5» — не число (строка 4, столбец «Момент инерции, кг-м:^2»)" },
+        ErrorCase { "motor_field",
+            [] {
+                AcWorkingData data;
+                CalculationMenu menu {};
+                acdrive::MotorWindowTexts texts;
+                texts.Edit(3) = "1.5";
+                acdrive::AcceptMotorWindow(texts, data, menu);
+            },
+            "«1.5» — не число (поле «Синхронная скорость, 1/с»)" },
+        ErrorCase { "answer_to_a_calculation",
+            [] {
+                RunOnSample(AcCommand::Rheostat, { "0", "1", "1.5" });
+            },
+            "«1.5» — не число (ответ на вопрос «Участок №2»)" },
+        ErrorCase { "number_of_speeds",
+            [] {
+                AcWorkingData data;
+                CalculationMenu menu {};
+                MotorWindowStub window(data, menu, true);
+                drive::ScriptedPrompter prompter({ "2,5" });
+                acdrive::MultiSpeedMotorCommand(data, prompter, window, menu);
+            },
+            "«2,5» — не целое число (ответ на вопрос «Введите количество скоростей»)" },
+        // The steady run of stretch 2 made to take no time: P1 = 0 / 0 there.
+        ErrorCase { "fault_in_a_stretch",
+            [] {
+                RunOnSample(AcCommand::Rheostat, { "0", "1", "0" },
+                    [](AcWorkingData& d) { d.tachoPoints[3].time = d.tachoPoints[2].time; });
+            },
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2" },
+        // Zero reactances: the motor's dynamic-braking ratio, before the first stretch.
+        ErrorCase { "fault_before_the_stretches",
+            [] {
+                RunOnSample(AcCommand::Pulse, { "2", "2" }, [](AcWorkingData& d) {
+                    d.motor.magnetizingReactance = 0;
+                    d.motor.rotorReactance = 0;
+                });
+            },
+            "Деление на ноль" }),
     drivetest::CaseName());
 
 } // namespace

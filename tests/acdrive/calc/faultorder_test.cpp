@@ -12,9 +12,6 @@ namespace {
 using namespace acdrive;
 using namespace actest;
 
-const char* const kDivision = "Floating point division by zero";
-const char* const kInvalid = "Invalid floating point operation";
-
 struct TwoFaultCase {
     const char* name;
     AcCommand command;
@@ -84,16 +81,19 @@ AcWorkingData MultiSpeedStartOfZeroDurationWithoutSynchronousSpeed()
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TwoFaultingSteps,
-    ::testing::Values(TwoFaultCase { "mains_start_slip_before_start_torque", AcCommand::Mains,
-                          MainsStartOfZeroDurationWithoutSynchronousSpeed, {}, kInvalid },
+    ::testing::Values(
+        TwoFaultCase { "mains_start_slip_before_start_torque", AcCommand::Mains,
+            MainsStartOfZeroDurationWithoutSynchronousSpeed, {},
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №1" },
         TwoFaultCase { "regulator_deceleration_torque_before_log_term", AcCommand::VoltageRegulator,
-            RegulatorDecelerationAboveSynchronousSpeedInZeroTime, { "2", "0,95", "0" }, kDivision },
+            RegulatorDecelerationAboveSynchronousSpeedInZeroTime, { "2", "0,95", "0" },
+            "Деление на ноль, участок №1" },
         TwoFaultCase { "frequency_circuit_coefficient_before_steady_run", AcCommand::Frequency,
-            FrequencyWithoutMagnetizingReactance, { "", "1" }, kDivision },
+            FrequencyWithoutMagnetizingReactance, { "", "1" }, "Деление на ноль" },
         TwoFaultCase { "pulse_braking_ratio_before_magnetizing_current", AcCommand::Pulse,
-            PulseWithoutMagnetizingAndRotorReactance, { "2", "2" }, kDivision },
+            PulseWithoutMagnetizingAndRotorReactance, { "2", "2" }, "Деление на ноль" },
         TwoFaultCase { "multispeed_stage_torque_before_stage_slip", AcCommand::MultiSpeed,
-            MultiSpeedStartOfZeroDurationWithoutSynchronousSpeed, { "1" }, kDivision }),
+            MultiSpeedStartOfZeroDurationWithoutSynchronousSpeed, { "1" }, "Деление на ноль, участок №1" }),
     drivetest::CaseName());
 
 } // namespace

@@ -369,15 +369,16 @@ void StartWithoutLoad(AcWorkingData& d)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrequencyStops,
-    ::testing::Values(FaultCase { "unparsable_efficiency", { "abc" }, NoChange,
-                          "'abc' is not a valid floating point value", false },
-        FaultCase { "zero_efficiency", { "0", "1" }, NoChange, "Floating point division by zero", false },
+    ::testing::Values(
+        FaultCase { "unparsable_efficiency", { "abc" }, NoChange,
+            "«abc» — не число (ответ на вопрос «Коэфф. полезного действия преобразователя»)", false },
+        FaultCase { "zero_efficiency", { "0", "1" }, NoChange, "Деление на ноль, участок №1", false },
         FaultCase { "moving_stretch_of_zero_duration", kDirect, ZeroDurationSteadyRun,
-            "Invalid floating point operation", true },
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2", true },
         FaultCase { "braking_time_equal_to_the_stretch", { "", "1", "4" }, ReversalOnStretch2,
-            "Floating point division by zero", true },
+            "Деление на ноль, участок №2", true },
         FaultCase { "slip_of_zero_torque_on_a_start", kCurrentSource, StartWithoutLoad,
-            "Floating point division by zero", false }),
+            "Деление на ноль, участок №1", false }),
     drivetest::CaseName());
 
 TEST(Frequency, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)

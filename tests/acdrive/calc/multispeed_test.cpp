@@ -306,16 +306,17 @@ void DecelerationWithoutLoad(AcWorkingData& d)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedStops,
-    ::testing::Values(FaultCase { "start_without_acceleration_torque", {}, StartWithoutInertia,
-                          "Invalid floating point operation", false },
+    ::testing::Values(
+        FaultCase { "start_without_acceleration_torque", {}, StartWithoutInertia,
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №1", false },
         FaultCase { "zero_stage_time", { "2", "0", "100" }, StartToTheSecondSpeed,
-            "Floating point division by zero", false },
+            "Деление на ноль, участок №1", false },
         FaultCase { "moving_stretch_of_zero_duration", {}, ZeroDurationSteadyRun,
-            "Invalid floating point operation", true },
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2", true },
         FaultCase { "deceleration_without_static_torque", { "1" }, DecelerationWithoutLoad,
-            "Floating point division by zero", true },
-        FaultCase {
-            "unparsable_current", { "1", "x" }, NoChange, "'x' is not a valid floating point value", true }),
+            "Деление на ноль, участок №3", true },
+        FaultCase { "unparsable_current", { "1", "x" }, NoChange,
+            "«x» — не число (ответ на вопрос «Динамическое торможение участок №3»)", true }),
     drivetest::CaseName());
 
 TEST(MultiSpeed, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)

@@ -193,15 +193,16 @@ TEST_P(PulseStops, WithTheMessageNoReportAndEarlierStretchesKept)
 
 INSTANTIATE_TEST_SUITE_P(Table, PulseStops,
     ::testing::Values(FaultCase { "zero_braking_time", { 5.924, -98 }, 30, { "2", "2", "1", "0" },
-                          "Floating point division by zero" },
+                          "Деление на ноль, участок №2" },
         FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, 30, { "2", "2", "1", "1" },
-            "Floating point division by zero" },
+            "Деление на ноль, участок №2" },
         FaultCase { "zero_static_torque_on_a_moving_stretch", { 6, 98 }, 0, { "2", "2", "1" },
-            "Floating point division by zero" },
+            "Деление на ноль, участок №2" },
         // A static torque beyond the critical region: A^2 < scr^2 leaves no real slip.
-        FaultCase { "no_real_slip", { 6, 98 }, 400, { "2", "2", "1" }, "Invalid floating point operation" },
+        FaultCase { "no_real_slip", { 6, 98 }, 400, { "2", "2", "1" },
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2" },
         FaultCase { "moving_stretch_of_zero_duration", { 4.924, 50 }, 30, { "2", "2", "1" },
-            "Floating point division by zero" }),
+            "Деление на ноль, участок №2" }),
     drivetest::CaseName());
 
 TEST(Pulse, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)

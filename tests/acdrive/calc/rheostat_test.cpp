@@ -151,12 +151,13 @@ void ReversalOnStretch2(AcWorkingData& d)
 
 INSTANTIATE_TEST_SUITE_P(Table, RheostatStops,
     ::testing::Values(FaultCase { "unparsable_answer", { "0", "1", "abc" }, NoChange,
-                          "'abc' is not a valid floating point value" },
-        FaultCase { "empty_answer", { "0", "1", "" }, NoChange, "'' is not a valid floating point value" },
+                          "«abc» — не число (ответ на вопрос «Участок №2»)" },
+        FaultCase {
+            "empty_answer", { "0", "1", "" }, NoChange, "«» — не число (ответ на вопрос «Участок №2»)" },
         FaultCase { "moving_stretch_of_zero_duration", { "0", "1", "0" }, ZeroDurationSteadyRun,
-            "Invalid floating point operation" },
-        FaultCase { "zero_braking_time", { "0", "1", "0", "0" }, ReversalOnStretch2,
-            "Floating point division by zero" }),
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2" },
+        FaultCase {
+            "zero_braking_time", { "0", "1", "0", "0" }, ReversalOnStretch2, "Деление на ноль, участок №2" }),
     drivetest::CaseName());
 
 TEST(Rheostat, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)

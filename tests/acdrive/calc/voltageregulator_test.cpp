@@ -298,13 +298,13 @@ TEST_P(VoltageRegulatorStops, WithTheMessageNoReportAndEarlierStretchesKept)
 
 INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorStops,
     ::testing::Values(FaultCase { "zero_converter_efficiency", { 5.5, 50 }, { "2", "0", "0" },
-                          "Floating point division by zero" },
+                          "Деление на ноль, участок №2" },
         FaultCase {
-            "zero_braking_time", { 5.924, -98 }, { "2", "1", "0", "0" }, "Floating point division by zero" },
+            "zero_braking_time", { 5.924, -98 }, { "2", "1", "0", "0" }, "Деление на ноль, участок №2" },
         FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, { "2", "1", "0", "1" },
-            "Floating point division by zero" },
+            "Деление на ноль, участок №2" },
         FaultCase { "moving_stretch_of_zero_duration", { 4.924, 50 }, { "2", "1", "0" },
-            "Floating point division by zero" }),
+            "Деление на ноль, участок №2" }),
     drivetest::CaseName());
 
 TEST(VoltageRegulator, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)

@@ -178,12 +178,10 @@ TEST_P(DiagramGridDivision, FailedDivisionEndsTheCompletion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiagramGridDivision,
-    ::testing::Values(
-        DivisionCase { "speed_over_a_time_of_0_0", "0,0", "10", "0", "Floating point division by zero" },
-        DivisionCase {
-            "zero_speed_over_a_time_of_0_0", "0,0", "0,0", "0", "Invalid floating point operation" },
-        DivisionCase {
-            "speed_over_an_acceleration_of_0_0", "0", "10", "0,0", "Floating point division by zero" }),
+    ::testing::Values(DivisionCase { "speed_over_a_time_of_0_0", "0,0", "10", "0", "Деление на ноль" },
+        DivisionCase { "zero_speed_over_a_time_of_0_0", "0,0", "0,0", "0",
+            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0" },
+        DivisionCase { "speed_over_an_acceleration_of_0_0", "0", "10", "0,0", "Деление на ноль" }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DiagramGrid, ResetZerosGridAndDiagramButKeepsCountAndFlag)

@@ -207,6 +207,7 @@ struct AcceptCase {
     const char* name;
     int badField;
     std::vector<int> stored; // the fields stored before the bad one
+    const char* message; // names the bad field by its label
 };
 
 void PrintTo(const AcceptCase& c, std::ostream* os)
@@ -230,7 +231,7 @@ TEST_P(MotorWindowAccept, BadFieldKeepsItAndTheLaterOnes)
         acdrive::AcceptMotorData(window, data);
         ADD_FAILURE() << "no conversion error";
     } catch (const drive::ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
+        EXPECT_STREQ(e.what(), c.message);
     }
     EXPECT_FALSE(data.motorEntered);
     const double acdrive::MotorParameters::*members[] = {
@@ -257,9 +258,13 @@ TEST_P(MotorWindowAccept, BadFieldKeepsItAndTheLaterOnes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MotorWindowAccept,
-    ::testing::Values(AcceptCase { "empty_Edit6_stores_Edit1_to_Edit5", 6, { 1, 2, 3, 4, 5 } },
-        AcceptCase { "empty_Edit7_stores_Edit8_first", 7, { 1, 2, 3, 4, 5, 6, 8 } },
-        AcceptCase { "empty_Edit8_keeps_Edit7", 8, { 1, 2, 3, 4, 5, 6 } }),
+    ::testing::Values(AcceptCase { "empty_Edit6_stores_Edit1_to_Edit5", 6, { 1, 2, 3, 4, 5 },
+                          "«» — не число (поле «Критический момент, Нм»)" },
+        AcceptCase { "empty_Edit7_stores_Edit8_first", 7, { 1, 2, 3, 4, 5, 6, 8 },
+            "«» — не число (поле «Коэффициент полезного действия, %»)" },
+        // The label "Номинальный коэффициент мощности " is named without its trailing blank.
+        AcceptCase { "empty_Edit8_keeps_Edit7", 8, { 1, 2, 3, 4, 5, 6 },
+            "«» — не число (поле «Номинальный коэффициент мощности»)" }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MotorWindow, CancelAfterActivationLeavesTheMotorNotEntered)
@@ -314,7 +319,12 @@ TEST(MotorWindow, SpeedCountThatIsNotWholeEntersNoSpeed)
     AcWorkingData data = SampleData();
     FakeMotorDialog dialog([] {});
     ScriptedPrompter prompter({ "2,5" });
-    EXPECT_THROW(acdrive::EnterSpeedSteps(data, prompter, dialog), drive::ConversionError);
+    try {
+        acdrive::EnterSpeedSteps(data, prompter, dialog);
+        ADD_FAILURE() << "no conversion error";
+    } catch (const drive::ConversionError& e) {
+        EXPECT_STREQ(e.what(), "«2,5» — не целое число (ответ на вопрос «Введите количество скоростей»)");
+    }
     EXPECT_EQ(dialog.shown, 0);
     EXPECT_EQ(data.rotorType, 2);
     EXPECT_TRUE(data.multiSpeed);

@@ -122,11 +122,13 @@ void MainWindowTest::calculationErrorIsShownAndTheProgramGoesOn()
     main.show();
     main.FillSample();
 
-    // OK on an empty field: the answer is not a number, the calculation ends in the error box.
+    // OK on an empty field: the answer is not a number, the calculation ends in the error box,
+    // which names the question by its first line.
     {
         ModalScript script;
         script.Then(uitest::TypeNumber(QString()));
-        script.Then(uitest::ExpectErrorBox(QString::fromStdString(drive::NotAFloatMessage("")), script));
+        script.Then(
+            uitest::ExpectErrorBox(QStringLiteral("«» — не число (ответ на вопрос «Участок №1»)"), script));
         main.calculationAction(AcCommand::Rheostat)->trigger();
         QCOMPARE(script.failures(), QStringList());
         QCOMPARE(script.remaining(), std::size_t { 0 });

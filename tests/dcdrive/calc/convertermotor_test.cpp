@@ -52,7 +52,7 @@ TEST(AcceptConverterInputs, ChecksTheEmfAndTakesWholeNumbers)
         dcdrive::AcceptConverterInputs(Inputs("230", "0,5"), data, prompter);
         FAIL() << "a fraction was taken as a whole number";
     } catch (const drive::ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'0,5' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "«0,5» — не целое число (поле «Сопротивление ТП Rп, Ом»)");
     }
 }
 

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Stretches, AccelerationCheckTest,
     drivetest::CaseName());
 
 // Δw / Δt is evaluated before a run at one speed is given ε = 0, so a zero duration stops the
-// walk whether the speed changes or not.
+// walk whether the speed changes or not; the message names the stretch.
 TEST(RunDutyCycle, AZeroDurationStopsWithTheDivisionErrorAndKeepsEarlierLines)
 {
     for (const double speed : { 50.0, 100.0 }) {
@@ -151,7 +151,7 @@ TEST(RunDutyCycle, AZeroDurationStopsWithTheDivisionErrorAndKeepsEarlierLines)
             dcdrive::RunDutyCycle(d, system, false, prompter, memo);
             ADD_FAILURE() << "no arithmetic error at " << speed;
         } catch (const drive::ArithmeticError& e) {
-            EXPECT_EQ(e.kind(), drive::ArithmeticError::Kind::DivisionByZero) << speed;
+            EXPECT_STREQ(e.what(), "Деление на ноль, участок №2") << speed;
         }
         EXPECT_EQ(memo.lines().size(), 5u) << speed;
         EXPECT_EQ(d.stretchPower[1], 0) << speed;

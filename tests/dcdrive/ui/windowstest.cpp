@@ -210,7 +210,7 @@ void WindowsTest::chartPictureIsABitmap()
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
 }
 
-// An edit emptied and accepted: the platform's conversion error in the error box; the motor
+// An edit emptied and accepted: the error box names the text and the edit's label; the motor
 // window stays open for correction and the program goes on.
 void WindowsTest::conversionErrorInTheErrorBoxAndTheWindowStaysOpen()
 {
@@ -225,7 +225,8 @@ void WindowsTest::conversionErrorInTheErrorBoxAndTheWindowStaysOpen()
         QTest::keyClick(edit, Qt::Key_Delete);
         Click(motor, "SpeedButton1", script);
     });
-    script.Then(ExpectErrorBox(QStringLiteral("'' is not a valid floating point value"), script));
+    script.Then(
+        ExpectErrorBox(QStringLiteral("«» — не число (поле «Номинальная скорость Wн, 1/cек»)"), script));
     script.Then(CloseWindow("TForm2", script));
     program.Form1().ShowMotorWindowClick();
 
@@ -239,7 +240,7 @@ void WindowsTest::everyExceptionOfACommandEndsInTheErrorBox_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("conversion error") << 0 << QStringLiteral("'x' is not a valid floating point value");
+    QTest::newRow("conversion error") << 0 << QStringLiteral("«x» — не число");
     QTest::newRow("logic error of the program") << 1 << QStringLiteral("vector::at");
     QTest::newRow("out of memory") << 2 << QString::fromLatin1(std::bad_alloc().what());
     QTest::newRow("not a standard exception") << 3 << QStringLiteral("Неизвестная ошибка");
@@ -259,7 +260,7 @@ void WindowsTest::everyExceptionOfACommandEndsInTheErrorBox()
     const bool completed = dcdrive::ui::Guarded(&program.Form1(), [&] {
         switch (kind) {
         case 0:
-            throw drive::ConversionError("'x' is not a valid floating point value");
+            throw drive::ConversionError("x");
         case 1:
             throw std::out_of_range("vector::at");
         case 2:

@@ -1,0 +1,47 @@
+#pragma once
+
+// The texts of the errors that end a command, in the user's language: what went wrong and,
+// where it is known, where. One table for both programs and the batch runner; the error
+// classes of common/errors.h build their messages from it.
+//
+//   «1.5» — не число (строка 2, столбец «Время ,с»)
+//   «2,5» — не целое число (ответ на вопрос «Введите количество скоростей»)
+//   Деление на ноль, участок №3
+
+#include <string>
+#include <string_view>
+
+namespace drive {
+
+// What a text is when it is not a number, after the text in guillemets.
+inline constexpr char kNotANumber[] = " — не число";
+// What a text is when it is not a whole number (a count), after the text in guillemets.
+inline constexpr char kNotAWholeNumber[] = " — не целое число";
+
+// The arithmetic faults.
+inline constexpr char kDivisionByZeroText[] = "Деление на ноль";
+inline constexpr char kInvalidOperationText[]
+    = "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0";
+inline constexpr char kOverflowText[] = "Переполнение: число слишком велико";
+// Follows an arithmetic fault met in stretch i: ", участок №i".
+inline constexpr char kStretchSuffix[] = ", участок №";
+
+// «TEXT» — не число.
+std::string NotANumberMessage(std::string_view text);
+// «TEXT» — не целое число.
+std::string NotAWholeNumberMessage(std::string_view text);
+
+// The place of a grid cell: "строка k, столбец «header»", the header trimmed of blanks.
+std::string CellPlace(int row, std::string_view header);
+// The place of an input field: "поле «caption»", the caption trimmed of blanks.
+std::string FieldPlace(std::string_view caption);
+// The place of an answer: "ответ на вопрос «first line»", the question's first line that is not
+// blank (lines end at carriage returns), trimmed of blanks.
+std::string AnswerPlace(std::string_view question);
+
+// A message followed by its place in parentheses; the message alone when the place is empty.
+std::string WithPlace(std::string message, std::string_view place);
+// An arithmetic fault's message followed by ", участок №i".
+std::string WithStretch(std::string message, int stretch);
+
+} // namespace drive
