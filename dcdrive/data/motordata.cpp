@@ -2,9 +2,9 @@
 
 #include "common/errors.h"
 #include "common/filebytes.h"
+#include "common/filenames.h"
 #include "common/numbertext.h"
 #include "common/real.h"
-#include "dcdrive/data/filenames.h"
 
 namespace dcdrive {
 namespace {
@@ -129,7 +129,7 @@ bool AcceptDcMotorData(
 
 std::string MotorFileName(const std::string& chosen)
 {
-    return WithExtension(chosen, ".dpt");
+    return drive::WithExtension(chosen, ".dpt");
 }
 
 bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, drive::Prompter& prompter)

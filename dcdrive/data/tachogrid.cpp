@@ -1,8 +1,8 @@
 #include "dcdrive/data/tachogrid.h"
 
+#include "common/filenames.h"
 #include "common/numbertext.h"
 #include "common/real.h"
-#include "dcdrive/data/filenames.h"
 
 #include <algorithm>
 
@@ -144,7 +144,7 @@ drive::DiagramLoad LoadTachoFile(TextGrid& grid, drive::FileDialogs& dialogs, dr
 
 std::string ChartPictureFileName(const std::string& chosen)
 {
-    return WithExtension(chosen, ".bmp");
+    return drive::WithExtension(chosen, ".bmp");
 }
 
 } // namespace dcdrive
