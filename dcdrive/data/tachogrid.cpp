@@ -14,8 +14,6 @@ using drive::TextGrid;
 
 constexpr int kTimeColumn = 1;
 constexpr int kSpeedColumn = 2;
-// The count also looks at the row beyond the last point row.
-constexpr int kCountedRows = kTachoPointRows + 1;
 
 double TimeAt(const TextGrid& grid, int row)
 {
@@ -25,6 +23,16 @@ double TimeAt(const TextGrid& grid, int row)
 double SpeedAt(const TextGrid& grid, int row)
 {
     return ParseNumber(grid.Cell(row, kSpeedColumn));
+}
+
+// Whether columns 1 .. 5 of the row all hold exactly "0" (a text comparison).
+bool RowIsAllZero(const TextGrid& grid, int row)
+{
+    for (int column = 1; column <= 5; ++column) {
+        if (grid.Cell(row, column) != "0")
+            return false;
+    }
+    return true;
 }
 
 // The speeds of rows 1 .. N, with `better` choosing the one kept.
@@ -54,13 +62,12 @@ TextGrid MakeTachoGrid()
 
 void CountTachoPoints(const TextGrid& grid, DcWorkingData& data)
 {
-    int count = kCountedRows;
-    for (int row = 1; row <= kCountedRows; ++row) {
-        bool allZero = true;
-        for (int column = 1; column <= 5; ++column)
-            allZero = allZero && grid.Cell(row, column) == "0";
-        if (allZero)
-            --count;
+    int count = 1;
+    for (int row = kTachoPointRows; row > 1; --row) {
+        if (!RowIsAllZero(grid, row)) {
+            count = row;
+            break;
+        }
     }
     data.tachoPointCount = count;
 }
@@ -119,6 +126,24 @@ std::optional<TachoChart> DrawTachogram(const TextGrid& grid, DcWorkingData& dat
     chart.axisMinimum = (drive::Real(data.tachoMinSpeed) - 1).value();
     for (int row = 1; row <= data.tachoPointCount; ++row)
         chart.points.push_back({ TimeAt(grid, row), SpeedAt(grid, row) });
+    std::stable_sort(chart.points.begin(), chart.points.end(),
+        [](const TachoChartPoint& a, const TachoChartPoint& b) { return a.time < b.time; });
+    return chart;
+}
+
+TachoChart AcceptedTachoChart(const DcWorkingData& data)
+{
+    TachoChart chart;
+    for (int k = 0; k < data.tachoPointCount && k < kDcArraySize; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        chart.points.push_back({ data.tachoTime[at], data.tachoSpeed[at] });
+    }
+    if (!chart.points.empty()) {
+        const auto [lowest, highest] = std::minmax_element(chart.points.begin(), chart.points.end(),
+            [](const TachoChartPoint& a, const TachoChartPoint& b) { return a.speed < b.speed; });
+        chart.axisMinimum = lowest->speed - 1;
+        chart.axisMaximum = highest->speed + 1;
+    }
     std::stable_sort(chart.points.begin(), chart.points.end(),
         [](const TachoChartPoint& a, const TachoChartPoint& b) { return a.time < b.time; });
     return chart;
