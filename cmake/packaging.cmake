@@ -16,6 +16,8 @@ if(TARGET dcdrive)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/dcdrive.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/dcdrive.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The help is built into the program; a copy to read in a browser goes with the documents.
+  install(FILES ${PROJECT_SOURCE_DIR}/dcdrive/ui/help/dcdrive-help.html DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
         FILES_MATCHING PATTERN "*.tah" PATTERN "*.mot" PATTERN "*.dpt" PATTERN "*.answers")

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/errortexts.h"
 #include "common/filebytes.h"
+#include "common/filenames.h"
 #include "common/numbertext.h"
 
 #include <cstdio>
@@ -21,7 +22,7 @@ bool SaveDiagramFile(
     const std::optional<std::string> chosen = dialogs.GetSaveFileName(filter);
     if (!chosen || chosen->empty())
         return false;
-    const std::string path = *chosen + ".tah";
+    const std::string path = WithExtension(*chosen, ".tah");
     if (FileCanBeOpened(path) && !prompter.AskYesNo("Такой фаил уже существует вы хотите его заменить?"))
         return false;
 

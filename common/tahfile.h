@@ -16,12 +16,12 @@ namespace drive {
 constexpr int kTahFileRows = 31;
 
 // Saves grid rows 1 .. 31, columns 1 .. 5, as a ".tah" file: the name chosen in the save
-// dialog always gets ".tah" appended; an existing file is replaced only after the question
-// "Такой фаил уже существует вы хотите его заменить?" is answered Yes. Every cell is converted
-// before anything is written, so a cell that is not a number throws ConversionError (naming
-// its row and column header, ParseCell) and leaves an existing file as it was; the file is
-// written as a whole through a temporary file (FileCreateError when it cannot be created or
-// replaced, FileIoError when writing fails).
+// dialog gets ".tah" appended unless it already ends in it (in any letter case); an existing file
+// is replaced only after the question "Такой фаил уже существует вы хотите его заменить?" is
+// answered Yes. Every cell is converted before anything is written, so a cell that is not a
+// number throws ConversionError (naming its row and column header, ParseCell) and leaves an
+// existing file as it was; the file is written as a whole through a temporary file
+// (FileCreateError when it cannot be created or replaced, FileIoError when writing fails).
 // Returns true when a file was written.
 bool SaveDiagramFile(
     const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);

@@ -6,8 +6,8 @@
 namespace drive {
 
 // An editing grid as plain text: row 0 holds the headers, column 0 the row labels. The Qt grid
-// widget mirrors it. Reading a cell outside the grid gives the empty text (the DC point count
-// reads one row beyond the last); writing outside the grid does nothing.
+// widget mirrors it. Reading a cell outside the grid gives the empty text; writing outside the
+// grid does nothing.
 class TextGrid {
 public:
     TextGrid(int rows, int columns)

@@ -36,9 +36,9 @@ DC set-up, as the desktop program's windows would run it (one calculation per ru
                       into edit K (1 Uн ... 10 Мс ... 13 Iвн; Мс "0,0" is idle running); then
                       its accept button
   --system gd         "Схема Г-Д": --rgs, --rvg, --lvg are the texts of Rгс, Rвг, Lвг
-  --system tpd        "Схема ТП-Д": --ep, --rp, --px are the texts of Eп, Rп, Px (Rп and Px
-                      whole numbers); --ramp ticks the ramp generator; --ki and --kf are the
-                      coefficient window's texts (1,1 and 1,57 unless given)
+  --system tpd        "Схема ТП-Д": --ep, --rp, --px are the texts of Eп, Rп, Px; --ramp
+                      ticks the ramp generator; --ki and --kf are the coefficient window's
+                      texts (1,1 and 1,57 unless given)
   --source-data       ticks the input window's source-data box
   A load diagram editor that a calculation opens is closed without changes.
   Outcomes: completed; ended (by the calculation's own message or question); refused (the

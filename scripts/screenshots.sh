@@ -7,7 +7,7 @@
 # - dcdrive (DCDRIVE_TOUR): loads the realistic drive of tests/data through the file dialogs
 #   (the entry checks of "Схема Г-Д" leading through the editor and the motor window), runs both
 #   calculations: main window at start, with both reports and with the chart, editor, motor
-#   window, both systems' input windows, coefficients, about box, a message, the Yes/No
+#   window, both systems' input windows, coefficients, about box, help, a message, the Yes/No
 #   question and the open dialog.
 # The tours are compiled in only with the CMake option DRIVE_SCREENSHOT_TOURS (on in the dev
 # preset).
@@ -27,7 +27,7 @@ case "$name" in
   dcdrive)
     tour=(DCDRIVE_TOUR="$out" DCDRIVE_TOUR_DATA="$PWD/tests/data")
     expected=(tform1-start message-box open-dialog tform4 tform2 tform5 tform1-memo tform6 tform7
-              tform1-memo-both tform1-chart tform3 question-box) ;;
+              tform1-memo-both tform1-chart tform3 help question-box) ;;
   *) echo "usage: scripts/screenshots.sh OUTDIR [acdrive|dcdrive]" >&2; exit 2 ;;
 esac
 build=${BUILD_DIR:-build/dev}

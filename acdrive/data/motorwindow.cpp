@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/errortexts.h"
 #include "common/filebytes.h"
+#include "common/filenames.h"
 #include "common/numbertext.h"
 
 #include <optional>
@@ -101,7 +102,7 @@ bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, 
     const std::optional<std::string> chosen = dialogs.GetSaveFileName(kMotorFileFilter);
     if (!chosen || chosen->empty())
         return false;
-    const std::string path = *chosen + ".mot";
+    const std::string path = drive::WithExtension(*chosen, ".mot");
     std::string bytes;
     for (int k = 1; k <= kMotorFieldCount; ++k)
         drive::AppendDouble(bytes, FieldNumber(window, k));

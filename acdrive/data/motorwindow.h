@@ -70,10 +70,11 @@ inline void CancelMotorData(const AcWorkingData&)
 {
 }
 
-// "Сохранить параметры двигателя": the name chosen in the save dialog with ".mot" appended,
-// always; an existing file is replaced without a question. Every field is converted before
-// anything is written, so a field that is not a number throws drive::ConversionError (naming
-// the field) and an existing file stays as it was. A file that cannot be created is reported as
+// "Сохранить параметры двигателя": the name chosen in the save dialog with ".mot" appended
+// unless it already ends in it (in any letter case); an existing file is replaced without a
+// question. Every field is converted before anything is written, so a field that is not a number
+// throws drive::ConversionError (naming the field) and an existing file stays as it was. A file
+// that cannot be created is reported as
 // "Не могу сохранить фаил: " + name; a failed write throws drive::FileIoError. True when a file
 // was written.
 bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, drive::Prompter& prompter);

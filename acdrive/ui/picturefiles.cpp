@@ -5,6 +5,7 @@
 #include "acdrive/ui/tachochart.h"
 #include "common/errors.h"
 #include "common/filedialogs.h"
+#include "common/filenames.h"
 
 namespace acdrive::ui {
 
@@ -16,7 +17,7 @@ QString AskPictureName(drive::FileDialogs& dialogs)
 
 QString PictureFileName(const QString& chosenName)
 {
-    return chosenName + QStringLiteral(".bmp");
+    return QString::fromStdString(drive::WithExtension(chosenName.toStdString(), ".bmp"));
 }
 
 void SavePicture(QWidget* parent, TachogramChart& chart, const QString& chosenName)

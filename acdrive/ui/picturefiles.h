@@ -16,7 +16,8 @@ class TachogramChart;
 // empty when cancelled.
 QString AskPictureName(drive::FileDialogs& dialogs);
 
-// The file a chart picture goes to: the chosen name with ".bmp" appended, always.
+// The file a chart picture goes to: the chosen name with ".bmp" appended unless it already ends
+// in it (in any letter case).
 QString PictureFileName(const QString& chosenName);
 
 // Saves the chart as a Windows bitmap under PictureFileName(chosenName); a file that cannot be

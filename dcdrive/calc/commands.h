@@ -1,17 +1,22 @@
 #pragma once
 
-// Every operation the dcdrive windows call: the entry checks of the calculation commands below,
-// and (through the headers it includes) the load diagram editor's grid operations, the motor
-// window's acceptance and file, and the two systems' input windows with their calculations. A
-// window's handler calls one of them under Guarded and then shows what changed.
+// Every operation the dcdrive windows call: the entry checks of the calculation commands and the
+// main window's load of a load diagram below, and (through the headers it includes) the load diagram editor's
+// grid operations, the motor window's acceptance and file, and the two systems' input windows with their
+// calculations. A window's handler calls one of them under Guarded and then shows what changed.
 
+#include "common/filedialogs.h"
 #include "common/prompter.h"
+#include "common/tahfile.h"
+#include "common/textgrid.h"
 #include "dcdrive/calc/convertermotor.h"
 #include "dcdrive/calc/generatormotor.h"
 #include "dcdrive/data/motordata.h"
 #include "dcdrive/data/tachogrid.h"
 #include "dcdrive/data/windows.h"
 #include "dcdrive/data/workingdata.h"
+
+#include <string>
 
 namespace dcdrive {
 
@@ -20,5 +25,25 @@ namespace dcdrive {
 // acceptance got past its completeness check shows "Вы не ввели параметры двигателя" and the
 // motor window. Returns once both hold; `data` is re-read after every window.
 void EnsureCalculationInputs(const DcWorkingData& data, drive::Prompter& prompter, DcWindows& windows);
+
+// What the main window's load of a load diagram did.
+struct MainDiagramLoad {
+    drive::DiagramLoad load = drive::DiagramLoad::Cancelled; // how the file reached the grid
+    bool accepted = false; // the loaded diagram is the one the calculations now use
+    TachoChart chart; // what the main chart shows: the accepted diagram (AcceptedTachoChart)
+};
+
+// The main window's "Загрузить данные тахограммы": the file chosen in the editor's open dialog
+// goes into the editor's grid (LoadTachoFile, with its messages) and, when it was read whole, is
+// accepted as the editor's accept does (count, greatest speed, time check, store). When the time
+// check refuses it (its message shown), the file could not be read whole or a cell of the grid
+// is not a number (drive::ConversionError), the load diagram of the working data stays as it was,
+// count included, and the chart is the diagram accepted before.
+MainDiagramLoad LoadDiagramIntoMain(
+    drive::TextGrid& grid, DcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
+
+// The same load from a named file, without the dialog.
+MainDiagramLoad LoadDiagramIntoMainNamed(
+    drive::TextGrid& grid, DcWorkingData& data, drive::Prompter& prompter, const std::string& name);
 
 } // namespace dcdrive

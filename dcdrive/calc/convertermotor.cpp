@@ -129,10 +129,10 @@ bool AcceptConverterInputs(const ConverterMotorForm& form, DcWorkingData& data, 
         prompter.ShowNotice(
             "Введите другое значение Э.Д.С. ТП Еп, В . У вас получается Еп<Uн (Э.Д.С. ТП<Номинального "
             "напряжения) ");
-    data.converterResistance = drive::ParseWhole(form.edit17, drive::FieldPlace(kConverterResistanceLabel));
+    data.converterResistance = drive::ParseNumber(form.edit17, drive::FieldPlace(kConverterResistanceLabel));
     // The method's circuit resistance 1,1·(Rя + Rп), the windings at working temperature.
     data.circuitResistance = (1.1 * (Real(data.armatureResistance) + data.converterResistance)).value();
-    data.transformerNoLoadLoss = drive::ParseWhole(form.edit18, drive::FieldPlace(kTransformerLossLabel));
+    data.transformerNoLoadLoss = drive::ParseNumber(form.edit18, drive::FieldPlace(kTransformerLossLabel));
     return !emfTooLow;
 }
 
@@ -175,11 +175,11 @@ CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceD
         return CalculationEnd::Ended;
     }
     if (sourceData) {
-        memo.AppendLine("Px=" + drive::FormatWhole(data.transformerNoLoadLoss) + " Вт");
-        memo.AppendLine("Еп=" + drive::FormatWhole(data.converterEmf) + " B");
-        memo.AppendLine("Rп=" + drive::FormatWhole(data.converterResistance) + " Oм");
-        memo.AppendLine("Кi=" + drive::FormatWhole(data.variableLossFactor));
-        memo.AppendLine("Кф=" + drive::FormatWhole(data.currentFormFactor));
+        memo.AppendLine("Px=" + FormatSourceValue(data.transformerNoLoadLoss) + " Вт");
+        memo.AppendLine("Еп=" + FormatSourceValue(data.converterEmf) + " B");
+        memo.AppendLine("Rп=" + FormatSourceValue(data.converterResistance) + " Oм");
+        memo.AppendLine("Кi=" + FormatSourceValue(data.variableLossFactor));
+        memo.AppendLine("Кф=" + FormatSourceValue(data.currentFormFactor));
     }
     return CalculationEnd::Completed;
 }

@@ -16,8 +16,8 @@ namespace dcdrive {
 // What TForm6 holds: the texts of its edits (each starts "0") and its tick boxes.
 struct ConverterMotorForm {
     std::string edit16 = "0"; // Eп, converter EMF, V
-    std::string edit17 = "0"; // Rп, converter resistance, a whole number, Ohm
-    std::string edit18 = "0"; // Px, transformer no-load losses, a whole number, W
+    std::string edit17 = "0"; // Rп, converter resistance, Ohm
+    std::string edit18 = "0"; // Px, transformer no-load losses, W
     bool rampGenerator = false; // CheckBox1 "Наличие задатчика интенсивности"
     bool sourceData = false; // CheckBox2 "Выводить исходные данные?"
 };
@@ -30,7 +30,7 @@ struct CoefficientForm {
 
 // TForm6's accept: stores rampGenerator, Eп (shows "Введите другое значение Э.Д.С. ТП Еп, В . У
 // вас получается Еп<Uн (Э.Д.С. ТП<Номинального напряжения) " when Eп < Uн, and goes on), Rп and
-// Px as whole numbers (drive::ConversionError naming the field otherwise) and R. Returns
+// Px (any number; drive::ConversionError naming the field for a text that is not one) and R. Returns
 // true when TForm7 is to be shown modally, after which TForm6 closes; false when TForm6 stays
 // open.
 bool AcceptConverterInputs(const ConverterMotorForm& form, DcWorkingData& data, drive::Prompter& prompter);

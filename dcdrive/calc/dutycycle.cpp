@@ -3,6 +3,9 @@
 #include "common/errors.h"
 #include "common/numbertext.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace dcdrive {
@@ -54,18 +57,43 @@ DutyStretch MakeStretch(const DcWorkingData& d, int i)
 void AppendSourceData(const DcWorkingData& d, drive::LineSink& memo)
 {
     memo.AppendLine(" Исходные данные ");
-    memo.AppendLine("Uн=" + FormatWhole(d.nominalVoltage) + " B  Iн=" + FormatWhole(d.nominalCurrent) + " A");
-    memo.AppendLine("Wн=" + FormatWhole(d.nominalSpeed) + " 1/c");
     memo.AppendLine(
-        "Ra=" + FormatWhole(d.circuitResistance) + " Ом  Рн=" + FormatWhole(d.nominalPower) + " Вт");
-    memo.AppendLine("Jc=" + FormatWhole(d.totalInertia) + " кг*м*м");
-    memo.AppendLine("Iт=" + FormatWhole(d.staticCurrent) + " A  K=" + FormatWhole(d.overloadFactor));
-    memo.AppendLine("Mн=" + FormatWhole(d.nominalTorque) + " H*м");
-    memo.AppendLine("Uвн=" + FormatWhole(d.fieldVoltage) + " В");
-    memo.AppendLine("Iвн=" + FormatWhole(d.fieldCurrent) + " A");
-    memo.AppendLine("B=" + FormatWhole(d.heatTransferFactor));
+        "Uн=" + FormatSourceValue(d.nominalVoltage) + " B  Iн=" + FormatSourceValue(d.nominalCurrent) + " A");
+    memo.AppendLine("Wн=" + FormatSourceValue(d.nominalSpeed) + " 1/c");
+    memo.AppendLine("Ra=" + FormatSourceValue(d.circuitResistance)
+        + " Ом  Рн=" + FormatSourceValue(d.nominalPower) + " Вт");
+    memo.AppendLine("Jc=" + FormatSourceValue(d.totalInertia) + " кг*м*м");
+    memo.AppendLine(
+        "Iт=" + FormatSourceValue(d.staticCurrent) + " A  K=" + FormatSourceValue(d.overloadFactor));
+    memo.AppendLine("Mн=" + FormatSourceValue(d.nominalTorque) + " H*м");
+    memo.AppendLine("Uвн=" + FormatSourceValue(d.fieldVoltage) + " В");
+    memo.AppendLine("Iвн=" + FormatSourceValue(d.fieldCurrent) + " A");
+    memo.AppendLine("B=" + FormatSourceValue(d.heatTransferFactor));
     if (d.staticLoadTorque == 0)
-        memo.AppendLine("Ixx=" + FormatWhole(d.staticCurrent) + " A");
+        memo.AppendLine("Ixx=" + FormatSourceValue(d.staticCurrent) + " A");
+}
+
+// The value rounded to `digits` significant decimal digits. The digits come from the correctly
+// rounded exponent form of printf, read without regard to the locale's decimal separator, and
+// the value is rebuilt from the whole number they form, so 25,4777 gives exactly the double
+// nearest 25,48.
+double RoundToSignificant(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.*e", digits - 1, std::fabs(value));
+    double whole = 0;
+    const char* p = printed;
+    for (; *p != 'e' && *p != '\0'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            whole = whole * 10 + (*p - '0');
+    }
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    const int shift = exponent - (digits - 1);
+    const double scale = std::pow(10.0, std::abs(shift));
+    const double rounded = shift >= 0 ? whole * scale : whole / scale;
+    return value < 0 ? -rounded : rounded;
 }
 
 // Stretch i of the walk: its results stored and its five lines appended; nullopt when the walk
@@ -189,6 +217,15 @@ bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prom
     if (sourceData)
         AppendSourceData(data, memo);
     return true;
+}
+
+std::string FormatSourceValue(double value)
+{
+    // The source data show the inputs as typed: only a whole value keeps the report's integer form.
+    constexpr int kSourceDigits = 4;
+    if (value == std::trunc(value))
+        return FormatWhole(value);
+    return drive::FormatNumber(RoundToSignificant(value, kSourceDigits));
 }
 
 drive::RealExpr MaxDynamicTorque(const DcWorkingData& data)

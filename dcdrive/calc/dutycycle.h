@@ -10,6 +10,7 @@
 #include "dcdrive/data/workingdata.h"
 
 #include <optional>
+#include <string>
 
 namespace dcdrive {
 
@@ -88,6 +89,11 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
 // the equivalent current line, the heating check, the efficiency line and, with `sourceData`,
 // the common source-data lines. True when every line was written.
 bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prompter, drive::LineSink& memo);
+
+// A value as the source-data lines print it: a whole value in the integer form (FormatWhole),
+// any other rounded to 4 significant digits in the general form (FormatNumber: 0,12 gives
+// "0,12", 25,4777 gives "25,48", 2,5 gives "2,5").
+std::string FormatSourceValue(double value);
 
 // The greatest torque of a transient, the current-limit torque Mmax = K * Mн, N*m. A term of the
 // duration formulas, so it stays an expression.

@@ -98,9 +98,9 @@ CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorking
         switch (RunDutyCycle(data, system, form.sourceData, prompter, memo)) {
         case DutyCycleEnd::Completed:
             if (form.sourceData) {
-                memo.AppendLine("Rвг=" + drive::FormatWhole(data.generatorFieldResistance)
-                    + " Ом Lвг=" + drive::FormatWhole(data.generatorFieldInductance) + " Гн");
-                memo.AppendLine("Rгс=" + drive::FormatWhole(data.generatorResistance) + " Ом");
+                memo.AppendLine("Rвг=" + FormatSourceValue(data.generatorFieldResistance)
+                    + " Ом Lвг=" + FormatSourceValue(data.generatorFieldInductance) + " Гн");
+                memo.AppendLine("Rгс=" + FormatSourceValue(data.generatorResistance) + " Ом");
             }
             return CalculationEnd::Completed;
         case DutyCycleEnd::AccelerationYes:

@@ -3,9 +3,9 @@
 #include "common/errors.h"
 #include "common/errortexts.h"
 #include "common/filebytes.h"
+#include "common/filenames.h"
 #include "common/numbertext.h"
 #include "common/real.h"
-#include "dcdrive/data/filenames.h"
 
 namespace dcdrive {
 namespace {
@@ -137,7 +137,7 @@ bool AcceptDcMotorData(
 
 std::string MotorFileName(const std::string& chosen)
 {
-    return WithExtension(chosen, ".dpt");
+    return drive::WithExtension(chosen, ".dpt");
 }
 
 bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, drive::Prompter& prompter)

@@ -1,7 +1,8 @@
 #include "dcdrive/data/tachogrid.h"
 
+#include "common/filenames.h"
+#include "common/numbertext.h"
 #include "common/real.h"
-#include "dcdrive/data/filenames.h"
 
 #include <algorithm>
 
@@ -12,8 +13,6 @@ using drive::TextGrid;
 
 constexpr int kTimeColumn = 1;
 constexpr int kSpeedColumn = 2;
-// The count also looks at the row beyond the last point row.
-constexpr int kCountedRows = kTachoPointRows + 1;
 
 double TimeAt(const TextGrid& grid, int row)
 {
@@ -23,6 +22,16 @@ double TimeAt(const TextGrid& grid, int row)
 double SpeedAt(const TextGrid& grid, int row)
 {
     return drive::ParseCell(grid, row, kSpeedColumn);
+}
+
+// Whether columns 1 .. 5 of the row all hold exactly "0" (a text comparison).
+bool RowIsAllZero(const TextGrid& grid, int row)
+{
+    for (int column = 1; column <= 5; ++column) {
+        if (grid.Cell(row, column) != "0")
+            return false;
+    }
+    return true;
 }
 
 // The speeds of rows 1 .. N, with `better` choosing the one kept.
@@ -52,13 +61,12 @@ TextGrid MakeTachoGrid()
 
 void CountTachoPoints(const TextGrid& grid, DcWorkingData& data)
 {
-    int count = kCountedRows;
-    for (int row = 1; row <= kCountedRows; ++row) {
-        bool allZero = true;
-        for (int column = 1; column <= 5; ++column)
-            allZero = allZero && grid.Cell(row, column) == "0";
-        if (allZero)
-            --count;
+    int count = 1;
+    for (int row = kTachoPointRows; row > 1; --row) {
+        if (!RowIsAllZero(grid, row)) {
+            count = row;
+            break;
+        }
     }
     data.tachoPointCount = count;
 }
@@ -122,6 +130,24 @@ std::optional<TachoChart> DrawTachogram(const TextGrid& grid, DcWorkingData& dat
     return chart;
 }
 
+TachoChart AcceptedTachoChart(const DcWorkingData& data)
+{
+    TachoChart chart;
+    for (int k = 0; k < data.tachoPointCount && k < kDcArraySize; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        chart.points.push_back({ data.tachoTime[at], data.tachoSpeed[at] });
+    }
+    if (!chart.points.empty()) {
+        const auto [lowest, highest] = std::minmax_element(chart.points.begin(), chart.points.end(),
+            [](const TachoChartPoint& a, const TachoChartPoint& b) { return a.speed < b.speed; });
+        chart.axisMinimum = lowest->speed - 1;
+        chart.axisMaximum = highest->speed + 1;
+    }
+    std::stable_sort(chart.points.begin(), chart.points.end(),
+        [](const TachoChartPoint& a, const TachoChartPoint& b) { return a.time < b.time; });
+    return chart;
+}
+
 void ResetTachoGrid(TextGrid& grid)
 {
     for (int row = 1; row <= kTachoPointRows; ++row) {
@@ -142,7 +168,7 @@ drive::DiagramLoad LoadTachoFile(TextGrid& grid, drive::FileDialogs& dialogs, dr
 
 std::string ChartPictureFileName(const std::string& chosen)
 {
-    return WithExtension(chosen, ".bmp");
+    return drive::WithExtension(chosen, ".bmp");
 }
 
 } // namespace dcdrive

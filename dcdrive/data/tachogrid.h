@@ -33,9 +33,10 @@ static_assert(kTachoGridHeaders.size() == kTachoGridColumns);
 // the row number) and "0" in columns 1 .. 5 of every point row.
 drive::TextGrid MakeTachoGrid();
 
-// tachoPointCount := 51 less one for every row 1 .. 51 whose columns 1 .. 5 all hold exactly
-// "0" (a text comparison: "0,0" and the empty text are not "0"). Row 51 lies beyond the grid
-// and reads as empty, so the count is 1 + the number of point rows not entirely "0".
+// tachoPointCount := the number of the last point row (1 .. 50) whose columns 1 .. 5 do not
+// all hold exactly "0" (a text comparison: "0,0" and the empty text are not "0"), or 1 when
+// every row does. All-"0" rows before it are points at (0 s, 0 1/s); a torque or an inertia
+// typed in row 1 adds no point.
 void CountTachoPoints(const drive::TextGrid& grid, DcWorkingData& data);
 
 // tachoMaxSpeed := the greatest signed speed of rows 1 .. tachoPointCount.
@@ -75,6 +76,11 @@ struct TachoChart {
 // and the chart keeps what it showed.
 std::optional<TachoChart> DrawTachogram(
     const drive::TextGrid& grid, DcWorkingData& data, drive::Prompter& prompter);
+
+// The accepted load diagram as a chart shows it: points 1 .. tachoPointCount of the working
+// data (the points a calculation walks), in ascending order of time, with the speed axis aimed
+// at their [Wmin - 1, Wmax + 1]; no points before the first count.
+TachoChart AcceptedTachoChart(const DcWorkingData& data);
 
 // The editor's reset: "0" into columns 1 .. 5 of every point row. The working data keep the
 // points accepted before; the GUI clears both series of its chart.

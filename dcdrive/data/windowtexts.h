@@ -33,7 +33,20 @@ inline constexpr const char* kMenuCalculation = "Расчет";
 inline constexpr const char* kMenuGeneratorMotor = "Схема Г-Д";
 inline constexpr const char* kMenuConverterMotor = "Схема ТП-Д";
 inline constexpr const char* kMenuHelp = "Помощь";
+inline constexpr const char* kMenuHelpContents = "Справка";
 inline constexpr const char* kMenuAbout = "О программе";
+// Help window
+inline constexpr const char* kHelpCaption = "Справка";
+// The grey text of the empty memo, not part of the report: the way to a first calculation.
+inline constexpr const char* kMemoPlaceholder
+    = "Здесь появятся результаты расчета.\n\n"
+      "Как получить первый расчет:\n"
+      "1. Тахограмма: «Файл» → «Загрузить данные тахограммы» или «Ввод данных» → «Тахограмма» "
+      "(введите точки и нажмите кнопку с зеленой галочкой — «Принять введёные значения»).\n"
+      "2. Двигатель: «Файл» → «Загрузить данные двигателя» или «Ввод данных» → «Двигатель», "
+      "затем кнопка с зеленой галочкой — «Принятие изменений».\n"
+      "3. «Расчет» → «Схема Г-Д» или «Схема ТП-Д».\n\n"
+      "Подробнее — «Помощь» → «Справка» (F1).";
 // Main window tool button hints
 inline constexpr const char* kHintLoadDiagram = "Загрузить данные тахограммы";
 inline constexpr const char* kHintLoadMotor = "Загрузить данные двигателя";

@@ -58,8 +58,8 @@ struct DcWorkingData {
 
     // Converter-motor system inputs.
     double converterEmf = 0.0; // Eп, V
-    double converterResistance = 0.0; // Rп, a whole number, Ohm
-    double transformerNoLoadLoss = 0.0; // Px, a whole number, W
+    double converterResistance = 0.0; // Rп, Ohm
+    double transformerNoLoadLoss = 0.0; // Px, W
     std::int32_t rampGenerator = 0; // 1 with a ramp generator, 0 without
     double variableLossFactor = 0.0; // Ki
     double currentFormFactor = 0.0; // Kф

@@ -2,9 +2,11 @@
 
 #include "dcdrive/ui/numericedit.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace dcdrive::ui {
@@ -17,6 +19,20 @@ QSize CompactEdit::sizeHint() const
 QSize CompactEdit::minimumSizeHint() const
 {
     return QSize(QLineEdit::minimumSizeHint().width(), fontMetrics().height() + 6);
+}
+
+void CompactEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (text() == QStringLiteral("0"))
+        selectAll();
+}
+
+void CompactEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && text() == QStringLiteral("0") && !hasSelectedText())
+        selectAll();
 }
 
 QToolButton* MakeSpeedButton(QWidget* parent, const char* name, ButtonImage image, const char* hint)

@@ -17,13 +17,20 @@ class QWidget;
 namespace dcdrive::ui {
 
 // A one-line edit as tall as its text needs and no taller, as the edits of the windows were
-// designed.
+// designed. While it holds "0" its text is selected when it receives focus and when it is
+// clicked, so what the user types replaces the 0.
 class CompactEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    // A click's press places the cursor, so its release selects a lone "0" again (a drag that
+    // selected part of the text keeps that).
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A flat 28 × 28 tool button with an image, named `name`, with a hint when `hint` is given.

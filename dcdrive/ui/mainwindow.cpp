@@ -5,6 +5,7 @@
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/controls.h"
+#include "dcdrive/ui/helpwindow.h"
 #include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/motorwindow.h"
 #include "dcdrive/ui/systemwindows.h"
@@ -39,7 +40,7 @@ TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
     , views_(new QStackedWidget)
     , speedButton4_(nullptr)
     , speedButton7_(nullptr)
-    , memoSink_(*memo1_)
+    , memoSink_(*memo1_, [this] { ShowNewestResults(); })
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(Text(kMainCaption));
@@ -51,9 +52,8 @@ TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
     QMenu* file = menu->addMenu(Text(kMenuFile));
     connect(file->addAction(Text(kMenuLoadDiagram)), &QAction::triggered, this, &TForm1::LoadDiagramIntoMain);
     connect(file->addAction(Text(kMenuLoadMotor)), &QAction::triggered, this, &TForm1::LoadMotorData);
-    // The two save items are there and do nothing.
-    file->addAction(Text(kMenuSaveDiagram));
-    file->addAction(Text(kMenuSaveMotor));
+    connect(file->addAction(Text(kMenuSaveDiagram)), &QAction::triggered, this, &TForm1::SaveDiagramData);
+    connect(file->addAction(Text(kMenuSaveMotor)), &QAction::triggered, this, &TForm1::SaveMotorData);
     file->addSeparator();
     connect(file->addAction(Text(kMenuExit)), &QAction::triggered, this, &QWidget::close);
     QMenu* input = menu->addMenu(Text(kMenuInput));
@@ -65,6 +65,11 @@ TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
     connect(calculation->addAction(Text(kMenuConverterMotor)), &QAction::triggered, this,
         &TForm1::ConverterMotorClick);
     QMenu* help = menu->addMenu(Text(kMenuHelp));
+    QAction* contents = help->addAction(Text(kMenuHelpContents));
+    contents->setObjectName(QStringLiteral("HelpItem"));
+    contents->setShortcut(QKeySequence::HelpContents);
+    contents->setShortcutContext(Qt::ApplicationShortcut);
+    connect(contents, &QAction::triggered, this, &TForm1::HelpClick);
     connect(help->addAction(Text(kMenuAbout)), &QAction::triggered, this, &TForm1::AboutClick);
 
     auto* coolBar = new QToolBar(this);
@@ -108,6 +113,8 @@ TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
 
     connect(speedButton1, &QToolButton::clicked, this, &TForm1::LoadDiagramIntoMain);
     connect(speedButton2, &QToolButton::clicked, this, &TForm1::LoadMotorData);
+    connect(speedButton5, &QToolButton::clicked, this, &TForm1::SaveDiagramData);
+    connect(speedButton3, &QToolButton::clicked, this, &TForm1::SaveMotorData);
     connect(speedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(speedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(speedButton7_, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
@@ -119,6 +126,7 @@ TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
     memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1_->setPlaceholderText(Text(kMemoPlaceholder));
     views_->addWidget(memo1_);
     views_->setCurrentWidget(memo1_);
     setCentralWidget(views_);
@@ -138,14 +146,29 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::LoadDiagramIntoMain()
 {
     Guarded(this, [this] {
-        forms_.Form4().LoadDiagramFile();
-        ShowChart();
+        MainDiagramLoad loaded;
+        forms_.Form4().EditGrid([&](drive::TextGrid& grid) {
+            loaded
+                = dcdrive::LoadDiagramIntoMain(grid, services_.data, services_.dialogs, services_.prompter);
+        });
+        ShowChart().Show(loaded.chart);
     });
 }
 
 void TForm1::LoadMotorData()
 {
     Guarded(this, [this] { forms_.Form2().LoadMotorDataFile(); });
+}
+
+void TForm1::SaveDiagramData()
+{
+    Guarded(this, [this] { SaveTachoFile(forms_.Form4().Grid(), services_.dialogs, services_.prompter); });
+}
+
+void TForm1::SaveMotorData()
+{
+    Guarded(
+        this, [this] { SaveMotorDataFile(forms_.Form2().Edits(), services_.dialogs, services_.prompter); });
 }
 
 void TForm1::GeneratorMotorClick()
@@ -179,6 +202,15 @@ void TForm1::AboutClick()
     forms_.Form3().exec();
 }
 
+void TForm1::HelpClick()
+{
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void TForm1::SpeedButton4Click()
 {
     speedButton4_->setChecked(true);
@@ -192,10 +224,15 @@ void TForm1::SpeedButton6Click()
 
 void TForm1::SpeedButton7Click()
 {
-    Guarded(this, [this] { ShowChart(); });
+    Guarded(this, [this] {
+        TachogramChart& chart = ShowChart();
+        if (const std::optional<TachoChart> drawn
+            = DrawTachogram(forms_.Form4().Grid(), services_.data, services_.prompter))
+            chart.Show(*drawn);
+    });
 }
 
-void TForm1::ShowChart()
+TachogramChart& TForm1::ShowChart()
 {
     speedButton7_->setChecked(true);
     if (!chart1_) {
@@ -203,9 +240,15 @@ void TForm1::ShowChart()
         views_->addWidget(chart1_);
     }
     views_->setCurrentWidget(chart1_);
-    if (const std::optional<TachoChart> drawn
-        = DrawTachogram(forms_.Form4().Grid(), services_.data, services_.prompter))
-        chart1_->Show(*drawn);
+    return *chart1_;
+}
+
+void TForm1::ShowNewestResults()
+{
+    speedButton4_->setChecked(true);
+    views_->setCurrentWidget(memo1_);
+    memo1_->moveCursor(QTextCursor::End);
+    memo1_->ensureCursorVisible();
 }
 
 } // namespace dcdrive::ui

@@ -13,6 +13,7 @@ class QToolButton;
 
 namespace dcdrive::ui {
 
+class HelpWindow;
 class TachogramChart;
 
 // The main window "Программа расчета энергетических показателей электропривода": menu, the
@@ -28,11 +29,16 @@ public:
     // The memo as the calculations' line sink.
     drive::LineSink& Memo() { return memoSink_; }
 
-    // "Загрузить данные тахограммы": the file into the editor's grid, then the chart shows
-    // its curve; the diagram is not accepted.
+    // "Загрузить данные тахограммы": the file into the editor's grid, accepted as the editor's
+    // accept does; the chart then shows the accepted diagram (the earlier one when the new one
+    // was refused).
     void LoadDiagramIntoMain();
     // "Загрузить данные двигателя": the file into the motor window's edits.
     void LoadMotorData();
+    // "Сохранить данные диаграммы" and SpeedButton5: the editor's save of its grid to a ".tah".
+    void SaveDiagramData();
+    // "Сохранить данные двигателя" and SpeedButton3: the motor window's save of its edits.
+    void SaveMotorData();
     // "Схема Г-Д" and "Схема ТП-Д": the entry checks, then the system's input window.
     void GeneratorMotorClick();
     void ConverterMotorClick();
@@ -40,6 +46,8 @@ public:
     void ShowTachoEditorClick();
     void ShowMotorWindowClick();
     void AboutClick();
+    // "Справка" (F1): the help window, beside the main window.
+    void HelpClick();
     // "Показать результаты расчета": the memo shows.
     void SpeedButton4Click();
     // "Очистить": the memo is emptied.
@@ -51,14 +59,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Shows the chart with SpeedButton7 down and draws the curve into it.
-    void ShowChart();
+    // Shows the chart with SpeedButton7 down; the chart, made when first shown.
+    TachogramChart& ShowChart();
+    // The memo in front with SpeedButton4 down, scrolled to its newest line.
+    void ShowNewestResults();
 
     DcServices& services_;
     DcForms& forms_;
     QPlainTextEdit* memo1_;
     // Made when first shown.
     TachogramChart* chart1_ = nullptr;
+    // Made when first asked for.
+    HelpWindow* help_ = nullptr;
     QStackedWidget* views_;
     QToolButton* speedButton4_;
     QToolButton* speedButton7_;

@@ -7,6 +7,8 @@ namespace dcdrive::ui {
 void MemoSink::AppendLine(const std::string& line)
 {
     memo_.appendPlainText(QString::fromStdString(line));
+    if (showNewest_)
+        showNewest_();
 }
 
 void MemoSink::Clear()

@@ -4,6 +4,7 @@
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
+#include "dcdrive/ui/numericedit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -309,8 +310,10 @@ TForm7::TForm7(DcServices& services, drive::LineSink& memo, const TForm6& form6,
     edit1->setObjectName(QStringLiteral("Edit1"));
     auto* edit2 = new CompactEdit(QString::fromStdString(form_.edit2), inputBox);
     edit2->setObjectName(QStringLiteral("Edit2"));
-    for (QLineEdit* edit : { edit1, edit2 })
+    for (QLineEdit* edit : { edit1, edit2 }) {
         edit->setFixedWidth(56);
+        DecimalCommaFilter::Install(edit);
+    }
     connect(edit1, &QLineEdit::textChanged, this,
         [this](const QString& text) { form_.edit1 = text.toStdString(); });
     connect(edit2, &QLineEdit::textChanged, this,

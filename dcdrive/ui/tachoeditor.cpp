@@ -5,6 +5,7 @@
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
+#include "dcdrive/ui/numericedit.h"
 #include "dcdrive/ui/tachochart.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,7 @@ constexpr std::array<int, kTachoGridColumns> kTachoColumnWidths = { 75, 75, 90, 
 constexpr int kTachoRowHeight = 24;
 
 // The editor of a cell hands every change to the grid at once, so a button pressed while a cell
-// is being typed in works on what the cell shows.
+// is being typed in works on what the cell shows; a full stop typed into it becomes the comma.
 class LiveCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -39,6 +40,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            DecimalCommaFilter::Install(line);
             auto* self = const_cast<LiveCellDelegate*>(this);
             QObject::connect(
                 line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
@@ -186,19 +188,22 @@ void TForm4::showEvent(QShowEvent* event)
     drive::ui::CentreOnScreen(this);
 }
 
-drive::DiagramLoad TForm4::LoadDiagramFile()
+void TForm4::EditGrid(const std::function<void(drive::TextGrid&)>& edit)
 {
     struct Refresh {
         TForm4* form;
         ~Refresh() { form->RefreshGrid(); }
     } refresh { this };
-    return LoadTachoFile(grid_, services_.dialogs, services_.prompter);
+    edit(grid_);
 }
 
 void TForm4::SpeedButton2Click()
 {
     Guarded(this, [this] {
-        const drive::DiagramLoad load = LoadDiagramFile();
+        drive::DiagramLoad load = drive::DiagramLoad::Cancelled;
+        EditGrid([&](drive::TextGrid& grid) {
+            load = LoadTachoFile(grid, services_.dialogs, services_.prompter);
+        });
         if (load == drive::DiagramLoad::Loaded || load == drive::DiagramLoad::ReadError)
             Redraw();
     });

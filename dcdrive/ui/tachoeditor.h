@@ -5,6 +5,7 @@
 #include "dcdrive/ui/services.h"
 
 #include <QDialog>
+#include <functional>
 
 class QTableWidget;
 
@@ -23,9 +24,9 @@ public:
     // The grid text, which the main window also loads into and draws from.
     const drive::TextGrid& Grid() const { return grid_; }
 
-    // LoadTachoFile into the grid through the open dialog, without drawing; the widget shows
-    // what the load left in the grid.
-    drive::DiagramLoad LoadDiagramFile();
+    // Runs `edit` on the grid text (the main window's load); the widget then shows what the
+    // grid holds, also when `edit` throws.
+    void EditGrid(const std::function<void(drive::TextGrid&)>& edit);
 
     TachogramChart& Chart() const { return *chart1_; }
 

@@ -5,6 +5,7 @@
 #include "common/tahfile.h"
 #include "tests/support/testsupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -101,15 +102,20 @@ TEST(TahFile, SaveWritesRowsOneToThirtyOneAndLoadsBackTheSameTexts)
     EXPECT_TRUE(prompter.questions().empty());
 }
 
-TEST(TahFile, SaveAppendsTheSuffixEvenWhenTheNameHasIt)
+TEST(TahFile, SaveAppendsTheSuffixUnlessTheNameEndsInIt)
 {
     const std::string dir = drivetest::ScratchDir();
     FixedFileDialogs dialogs;
-    dialogs.saveName = dir + "/cycle.tah";
     ScriptedPrompter prompter;
-    ASSERT_TRUE(drive::SaveDiagramFile(GridOf(kAcGridRows, "0"), dialogs, prompter, kFilter));
-    EXPECT_TRUE(fs::exists(dir + "/cycle.tah.tah"));
-    EXPECT_FALSE(fs::exists(dir + "/cycle.tah"));
+    for (const char* name : { "cycle.tah", "upper.TAH", "plain", "cycle.txt" }) {
+        dialogs.saveName = dir + "/" + name;
+        ASSERT_TRUE(drive::SaveDiagramFile(GridOf(kAcGridRows, "0"), dialogs, prompter, kFilter));
+    }
+    std::vector<std::string> written;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string> { "cycle.tah", "cycle.txt.tah", "plain.tah", "upper.TAH" }));
 }
 
 TEST(TahFile, CancelledOrEmptyNameSavesAndLoadsNothing)

@@ -23,7 +23,8 @@ dpkg -x "$deb" "$root"
 for file in usr/bin/acdrive usr/bin/dcdrive usr/bin/drivecalc \
             usr/share/applications/acdrive.desktop usr/share/applications/dcdrive.desktop \
             usr/share/icons/hicolor/scalable/apps/acdrive.svg usr/share/icons/hicolor/scalable/apps/dcdrive.svg \
-            usr/share/doc/drivecalc/acdrive-help.html usr/share/doc/drivecalc/README.md \
+            usr/share/doc/drivecalc/acdrive-help.html usr/share/doc/drivecalc/dcdrive-help.html \
+            usr/share/doc/drivecalc/README.md \
             usr/share/doc/drivecalc/examples/sample-drive.tah usr/share/doc/drivecalc/examples/rheostat.answers \
             usr/share/doc/drivecalc/examples/dc-motor-4kw-220v.dpt; do
   [ -f "$root/$file" ] || { echo "missing from the package: /$file"; exit 1; }

@@ -2,6 +2,7 @@
 
 #include "common/ui/tour/modalscript.h"
 #include "dcdrive/ui/aboutbox.h"
+#include "dcdrive/ui/helpwindow.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/program.h"
 
@@ -136,6 +137,12 @@ void ScreenshotTour::Run()
         static_cast<QDialog*>(about)->accept();
     });
     main.AboutClick();
+
+    main.HelpClick();
+    if (auto* help = main.findChild<HelpWindow*>()) {
+        pictures_.Save(help, QStringLiteral("help"));
+        help->close();
+    }
 
     // A calculation on a diagram the motor cannot follow: the Yes/No question.
     script.Then([this](QWidget* window) {

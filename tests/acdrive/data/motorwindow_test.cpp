@@ -127,15 +127,19 @@ TEST(MotorWindow, SavedFieldsLoadBackAsShortestNumbersAndAcceptAsFractions)
     EXPECT_EQ(accepted.motor.rotorReactance, 0.831);
 }
 
-TEST(MotorWindow, SaveAlwaysAppendsTheSuffixAndReplacesWithoutAQuestion)
+TEST(MotorWindow, SaveAppendsTheSuffixOnceAndReplacesWithoutAQuestion)
 {
     const std::string dir = drivetest::ScratchDir();
-    std::ofstream(dir + "/m.mot.mot") << "old";
+    std::ofstream(dir + "/m.Mot") << "old";
     FixedFileDialogs dialogs;
-    dialogs.saveName = dir + "/m.mot";
+    dialogs.saveName = dir + "/m.Mot";
     ScriptedPrompter prompter;
     ASSERT_TRUE(acdrive::SaveMotorFile(MotorWindowTexts(), dialogs, prompter));
-    EXPECT_EQ(FileBytes(dir + "/m.mot.mot"), std::string(104, '\0'));
+    EXPECT_EQ(FileBytes(dir + "/m.Mot"), std::string(104, '\0'));
+    dialogs.saveName = dir + "/n";
+    ASSERT_TRUE(acdrive::SaveMotorFile(MotorWindowTexts(), dialogs, prompter));
+    EXPECT_EQ(FileBytes(dir + "/n.mot"), std::string(104, '\0'));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
     EXPECT_TRUE(prompter.questions().empty());
 }
 

@@ -71,8 +71,8 @@ private slots:
     void tachogramChartDrawsTheSelectedQuantity_data();
     void tachogramChartDrawsTheSelectedQuantity();
     void comparisonChartsHoldSixValuesPerStretch();
-    void chartPictureAlwaysGetsTheBitmapSuffix_data();
-    void chartPictureAlwaysGetsTheBitmapSuffix();
+    void chartPictureGetsTheBitmapSuffixOnce_data();
+    void chartPictureGetsTheBitmapSuffixOnce();
     void exitButtonStaysAtTheRightEnd();
     void activationRefreshesTheWorkingCopies();
     void helpAndAboutOpenTheirWindows();
@@ -302,17 +302,17 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
     QCOMPARE(main.barChart().colours(), colours);
 }
 
-void MainWindowTest::chartPictureAlwaysGetsTheBitmapSuffix_data()
+void MainWindowTest::chartPictureGetsTheBitmapSuffixOnce_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::newRow("plain name") << "chart"
                                 << "chart.bmp";
-    QTest::newRow("name already ending in .bmp") << "chart.bmp"
-                                                 << "chart.bmp.bmp";
+    QTest::newRow("name already ending in .BMP") << "chart.BMP"
+                                                 << "chart.BMP";
 }
 
-void MainWindowTest::chartPictureAlwaysGetsTheBitmapSuffix()
+void MainWindowTest::chartPictureGetsTheBitmapSuffixOnce()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, written);

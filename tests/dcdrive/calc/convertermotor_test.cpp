@@ -31,7 +31,7 @@ CalculationEnd Calculate(DcWorkingData& data, const dcdrive::ConverterMotorForm&
         dcdrive::CoefficientForm {}, form.sourceData, data, prompter, memo, windows);
 }
 
-TEST(AcceptConverterInputs, ChecksTheEmfAndTakesWholeNumbers)
+TEST(AcceptConverterInputs, ChecksTheEmfAndTakesAnyNumberForRpAndPx)
 {
     DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
     drive::ScriptedPrompter prompter;
@@ -48,11 +48,18 @@ TEST(AcceptConverterInputs, ChecksTheEmfAndTakesWholeNumbers)
     EXPECT_EQ(data.converterResistance, 2);
     EXPECT_EQ(data.transformerNoLoadLoss, 40);
 
+    dcdrive::ConverterMotorForm fractions = Inputs("230", "0,3");
+    fractions.edit18 = "37,5";
+    EXPECT_TRUE(dcdrive::AcceptConverterInputs(fractions, data, prompter));
+    EXPECT_EQ(data.converterResistance, 0.3);
+    EXPECT_EQ(data.transformerNoLoadLoss, 37.5);
+    EXPECT_DOUBLE_EQ(data.circuitResistance, 1.32); // 1,1 * (0,9 + 0,3)
+
     try {
-        dcdrive::AcceptConverterInputs(Inputs("230", "0,5"), data, prompter);
-        FAIL() << "a fraction was taken as a whole number";
+        dcdrive::AcceptConverterInputs(Inputs("230", "0.5"), data, prompter);
+        FAIL() << "a point was taken as the decimal comma";
     } catch (const drive::ConversionError& e) {
-        EXPECT_STREQ(e.what(), "«0,5» — не целое число (поле «Сопротивление ТП Rп, Ом»)");
+        EXPECT_STREQ(e.what(), "«0.5» — не число (поле «Сопротивление ТП Rп, Ом»)");
     }
 }
 
@@ -336,18 +343,18 @@ TEST(CalculateConverterMotor, RealisticCycleLineByLine)
         " Исходные данные ",
         "Uн=220 B  Iн=22 A",
         "Wн=157 1/c",
-        "Ra=2 Ом  Рн=4000 Вт",
-        "Jc=0 кг*м*м",
-        "Iт=11 A  K=2",
-        "Mн=25 H*м",
+        "Ra=2,09 Ом  Рн=4000 Вт",
+        "Jc=0,12 кг*м*м",
+        "Iт=11,76 A  K=2",
+        "Mн=25,48 H*м",
         "Uвн=220 В",
-        "Iвн=0 A",
+        "Iвн=0,8 A",
         "B=1", //
         "Px=40 Вт",
         "Еп=230 B",
         "Rп=1 Oм",
-        "Кi=1",
-        "Кф=1",
+        "Кi=1,1",
+        "Кф=1,57",
     };
     EXPECT_EQ(memo.lines(), expected);
     EXPECT_TRUE(prompter.notices().empty());

@@ -279,4 +279,29 @@ INSTANTIATE_TEST_SUITE_P(EndOfCycle, FinishDutyCycleTest,
             { "Асум=1000 Дж", "Рэ.сум=4000 Вт", "ЭД не проходит по ПВ,% ! ПВр=50,6%ПВд=40,5%" } }),
     drivetest::CaseName());
 
+// Whole values keep the integer form; the others are rounded to 4 significant digits and
+// written in the general form, so no input is misstated as a truncated integer.
+TEST(FormatSourceValue, WholeValuesAsIntegersOthersToFourSignificantDigits)
+{
+    const std::pair<double, const char*> cases[] = {
+        { 220, "220" },
+        { 4000, "4000" },
+        { -3, "-3" },
+        { 0, "0" },
+        { 0.12, "0,12" },
+        { 4000.0 / 157, "25,48" }, // Mн of a 4 kW, 157 1/s motor
+        { 1.1 * (0.9 + 1), "2,09" }, // Ra, with the rounding error of the product
+        { 2.5, "2,5" },
+        { 1.57, "1,57" },
+        { 0.3, "0,3" },
+        { 11.763236, "11,76" },
+        { 0.99996, "1" },
+        { -0.0004567891, "-0,0004568" },
+        { 12345.6, "12350" },
+        { 1.234567e-6, "1,235E-6" },
+    };
+    for (const auto& [value, printed] : cases)
+        EXPECT_EQ(dcdrive::FormatSourceValue(value), printed) << value;
+}
+
 } // namespace

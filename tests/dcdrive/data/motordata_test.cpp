@@ -156,11 +156,12 @@ TEST(AcceptDcMotorData, ALaterFailureKeepsTheDataCompleteAndWhatWasStored)
     EXPECT_EQ(data.nominalPower, 4000);
 }
 
-TEST(DcKeyFilter, PassesOnlyDigitsAndTheComma)
+TEST(DcKeyFilter, PassesDigitsTheCommaAndBackspaceAndTurnsTheFullStopIntoTheComma)
 {
-    for (char32_t key : { U'0', U'5', U'9', U',' })
+    for (char32_t key : { U'0', U'5', U'9', U',', U'\b' })
         EXPECT_EQ(dcdrive::DcKeyFilter(key), dcdrive::KeyVerdict::Accept) << static_cast<int>(key);
-    for (char32_t key : { U'\b', U'-', U'.', U'e', U' ', U'а' })
+    EXPECT_EQ(dcdrive::DcKeyFilter(U'.'), dcdrive::KeyVerdict::Comma);
+    for (char32_t key : { U'-', U'e', U' ', U'а', U'/' })
         EXPECT_EQ(dcdrive::DcKeyFilter(key), dcdrive::KeyVerdict::Beep) << static_cast<int>(key);
 }
 

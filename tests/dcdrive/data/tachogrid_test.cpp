@@ -51,29 +51,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, CountTachoPointsTest,
                 FillRow(g, 4, "14", "0");
             },
             4 },
-        CountCase { "first_row_with_an_inertia_counts_too",
+        CountCase { "inertia_in_the_first_row_adds_no_point",
             [](TextGrid& g) {
                 g.SetCell(1, 5, "0,12");
                 FillRow(g, 2, "2", "100");
                 FillRow(g, 3, "12", "100");
                 FillRow(g, 4, "14", "0");
             },
-            5 },
-        CountCase { "an_all_zero_row_in_a_gap_lowers_the_count",
+            4 },
+        CountCase { "only_the_first_row_typed_counts_one", [](TextGrid& g) { g.SetCell(1, 3, "15"); }, 1 },
+        CountCase { "an_all_zero_row_in_a_gap_is_a_point",
             [](TextGrid& g) {
                 FillRow(g, 2, "2", "100");
                 FillRow(g, 3, "12", "100");
                 FillRow(g, 5, "14", "0");
             },
-            4 },
-        CountCase { "zero_written_otherwise_is_not_zero", [](TextGrid& g) { g.SetCell(7, 4, "0,0"); }, 2 },
-        CountCase { "an_empty_cell_is_not_zero", [](TextGrid& g) { g.SetCell(9, 3, ""); }, 2 },
-        CountCase { "fifty_full_rows_count_fifty_one",
+            5 },
+        CountCase { "zero_written_otherwise_is_not_zero", [](TextGrid& g) { g.SetCell(7, 4, "0,0"); }, 7 },
+        CountCase { "an_empty_cell_is_not_zero", [](TextGrid& g) { g.SetCell(9, 3, ""); }, 9 },
+        CountCase { "fifty_full_rows_count_fifty",
             [](TextGrid& g) {
                 for (int row = 1; row <= 50; ++row)
                     FillRow(g, row, std::to_string(row), "10");
             },
-            51 }),
+            50 }),
     drivetest::CaseName());
 
 TEST(AcceptTachogram, StoresTheUsualEntryAndKeepsLaterElements)
@@ -114,16 +115,17 @@ TEST(AcceptTachogram, EqualAdjacentTimesAreRefusedWithTheirRows)
     EXPECT_EQ(prompter.notices().size(), 2u);
 }
 
-TEST(AcceptTachogram, FiftyFullRowsFailAtTheEmptyRowBeyondAndStoreNothing)
+TEST(AcceptTachogram, FiftyFullRowsAreFiftyPoints)
 {
     TextGrid grid = dcdrive::MakeTachoGrid();
     for (int row = 1; row <= 50; ++row)
         FillRow(grid, row, std::to_string(row), "10");
     DcWorkingData data;
     drive::ScriptedPrompter prompter;
-    EXPECT_THROW(dcdrive::AcceptTachogram(grid, data, prompter), drive::ConversionError);
-    EXPECT_EQ(data.tachoPointCount, 51);
-    EXPECT_EQ(data.tachoTime[0], 0);
+    ASSERT_TRUE(dcdrive::AcceptTachogram(grid, data, prompter));
+    EXPECT_EQ(data.tachoPointCount, 50);
+    EXPECT_EQ(data.tachoTime[49], 50);
+    EXPECT_EQ(data.tachoTime[50], 0);
 }
 
 TEST(AcceptTachogram, ANonNumericCellStopsTheAcceptAfterTheCount)
@@ -159,6 +161,28 @@ TEST(DrawTachogram, AimsTheAxisOneBeyondTheSignedExtremesAndSortsByTime)
     EXPECT_EQ(fresh->axisMaximum, 1);
     EXPECT_EQ(fresh->axisMinimum, -1);
     EXPECT_EQ(fresh->points.size(), 1u);
+}
+
+// What a chart shows of the accepted diagram: the points a calculation walks, not the grid.
+TEST(AcceptedTachoChart, ShowsTheCountedAcceptedPointsSortedByTime)
+{
+    EXPECT_TRUE(dcdrive::AcceptedTachoChart(DcWorkingData()).points.empty());
+
+    DcWorkingData data;
+    drive::ScriptedPrompter prompter;
+    TextGrid grid = dctest::GridWithPoints({ { "5", "60" }, { "3", "-20" }, { "8", "0" } });
+    ASSERT_TRUE(dcdrive::AcceptTachogram(grid, data, prompter));
+    dcdrive::ResetTachoGrid(grid);
+    const dcdrive::TachoChart chart = dcdrive::AcceptedTachoChart(data);
+    EXPECT_EQ(chart.axisMaximum, 61);
+    EXPECT_EQ(chart.axisMinimum, -21);
+    ASSERT_EQ(chart.points.size(), 4u);
+    const double times[] = { 0, 3, 5, 8 };
+    const double speeds[] = { 0, -20, 60, 0 };
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(chart.points[k].time, times[k]);
+        EXPECT_EQ(chart.points[k].speed, speeds[k]);
+    }
 }
 
 TEST(TachoGrid, CreationAndResetFillTheCellsAndLeaveThePoints)

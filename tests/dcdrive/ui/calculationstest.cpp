@@ -4,12 +4,16 @@
 #include "dcdrive/calc/dutycycle.h"
 #include "dcdrive/data/workingdata.h"
 #include "dcdrive/ui/mainwindow.h"
+#include "dcdrive/ui/motorwindow.h"
 #include "dcdrive/ui/program.h"
+#include "dcdrive/ui/tachoeditor.h"
 #include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace uitest;
@@ -22,7 +26,42 @@ private slots:
     void converterMotorThroughBothInputWindows();
     void accelerationQuestionYesShowsTheEditorNoEmptiesTheMemo();
     void entryChecksInsistOnDiagramAndMotor();
+    void mainWindowLoadIsWhatTheCalculationUsesAndTheMemoComesToTheFront();
+    void torqueInTheFirstRowAddsNoPoint();
+    void fractionalConverterResistanceAndTypedFullStops();
 };
+
+namespace {
+
+// Types `text` into a cell of the editor's grid (row 1 .. 50, column 1 .. 5) and confirms it.
+void TypeCell(QWidget* editor, int row, int column, const QString& text)
+{
+    auto* grid = editor->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    grid->setCurrentCell(row - 1, column - 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    for (QLineEdit* cell : grid->findChildren<QLineEdit*>()) {
+        if (cell->isVisible()) {
+            QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(cell, text);
+            QTest::keyClick(cell, Qt::Key_Return);
+        }
+    }
+}
+
+// Types the generator-motor inputs of the fixtures' reports and presses "ОК".
+ModalScript::Step GeneratorMotorInputs(bool sourceData, ModalScript& script)
+{
+    return [sourceData, &script](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm5"));
+        TypeOver(window, "Edit1", QStringLiteral("1"));
+        TypeOver(window, "Edit2", QStringLiteral("100"));
+        TypeOver(window, "Edit3", QStringLiteral("20"));
+        window->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(sourceData);
+        Click(window, "Button1", script);
+    };
+}
+
+} // namespace
 
 // The fixtures loaded through the platform's open dialogs of the editor and the motor window,
 // both accepted, then "Схема Г-Д" with the inputs typed: the memo holds the report of the
@@ -184,6 +223,105 @@ void CalculationsTest::entryChecksInsistOnDiagramAndMotor()
     QCOMPARE(script.remaining(), std::size_t { 0 });
     QCOMPARE(program.Data().tachoPointCount, 1);
     QVERIFY(program.Data().motorDataComplete);
+}
+
+// At start, the diagram loaded from the main window and the motor loaded there and accepted in
+// the motor window: the calculation walks the loaded points (not all-zero ones) and its report,
+// written while the chart was showing, brings the memo to the front at its newest line.
+void CalculationsTest::mainWindowLoadIsWhatTheCalculationUsesAndTheMemoComesToTheFront()
+{
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    dcdrive::ui::TForm1& main = program.Form1();
+    main.show();
+    ModalScript script;
+    test.dialogs->openName = DataFile("dc-forward-reverse-pause-35s.tah").toStdString();
+    QTest::mouseClick(Button(&main, "SpeedButton1"), Qt::LeftButton);
+    test.dialogs->openName = DataFile("dc-motor-4kw-220v.dpt").toStdString();
+    QTest::mouseClick(Button(&main, "SpeedButton2"), Qt::LeftButton);
+    QVERIFY(Button(&main, "SpeedButton7")->isChecked());
+
+    script.Then(ExpectMessage(QStringLiteral("Вы не ввели параметры двигателя"), script));
+    script.Then([&](QWidget* motor) {
+        script.Expect(motor, QStringLiteral("TForm2"));
+        Click(motor, "SpeedButton1", script);
+    });
+    script.Then(GeneratorMotorInputs(true, script));
+    program.Form1().GeneratorMotorClick();
+
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(MemoLines(program),
+        FileLines(QStringLiteral("drivecalc/dc-gd-report-ends-with-source-data.expected")));
+    auto* memo = main.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QVERIFY(memo->isVisible());
+    QVERIFY(Button(&main, "SpeedButton4")->isChecked());
+    QVERIFY(!Button(&main, "SpeedButton7")->isChecked());
+    QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+}
+
+// A static torque typed into the all-"0" first row (as users fill every row) adds no point at
+// (0 s, 0 1/s) after the last one: the cycle keeps its pause and passes its duty-factor check.
+void CalculationsTest::torqueInTheFirstRowAddsNoPoint()
+{
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    program.Form1().show();
+    ModalScript script;
+    test.dialogs->openName = DataFile("dc-forward-reverse-pause-35s.tah").toStdString();
+    program.Form4().SpeedButton2Click();
+    script.Then([&](QWidget* editor) {
+        script.Expect(editor, QStringLiteral("TForm4"));
+        TypeCell(editor, 1, 3, QStringLiteral("15"));
+        Click(editor, "SpeedButton6", script);
+    });
+    program.Form1().ShowTachoEditorClick();
+    QCOMPARE(program.Form4().Grid().Cell(1, 3), std::string("15"));
+    QCOMPARE(program.Data().tachoPointCount, 10);
+
+    test.dialogs->openName = DataFile("dc-motor-4kw-220v.dpt").toStdString();
+    program.Form2().SpeedButton4Click();
+    program.Form2().SpeedButton1Click();
+    script.Then(GeneratorMotorInputs(true, script));
+    program.Form1().GeneratorMotorClick();
+
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(MemoLines(program),
+        FileLines(QStringLiteral("drivecalc/dc-gd-report-ends-with-source-data.expected")));
+}
+
+// Rп of 0,3 Ohm typed with a full stop, as are Ki: the calculation takes the fractions and the
+// source data print them as typed.
+void CalculationsTest::fractionalConverterResistanceAndTypedFullStops()
+{
+    TestProgram test;
+    test.program->Form1().show();
+    ModalScript script;
+    AcceptDrive(test, "dc-forward-reverse-pause-35s.tah", "dc-motor-4kw-220v.dpt");
+    script.Then([&](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm6"));
+        TypeOver(window, "Edit16", QStringLiteral("230"));
+        TypeOver(window, "Edit17", QStringLiteral("0.3"));
+        TypeOver(window, "Edit18", QStringLiteral("40"));
+        window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
+        Click(window, "SpeedButton1", script);
+    });
+    script.Then([&](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm7"));
+        TypeOver(window, "Edit1", QStringLiteral("1.15"));
+        Click(window, "SpeedButton1", script);
+    });
+    test.program->Form1().ConverterMotorClick();
+
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(test.program->Data().converterResistance, 0.3);
+    QCOMPARE(test.program->Data().variableLossFactor, 1.15);
+    const QStringList lines = MemoLines(*test.program);
+    for (const char* line : { "Ra=1,32 Ом  Рн=4000 Вт", "Rп=0,3 Oм", "Кi=1,15", "Кф=1,57" })
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
 }
 
 QTEST_MAIN(CalculationsTest)

@@ -3,7 +3,9 @@
 // box.
 
 #include "common/errors.h"
+#include "common/scriptedprompter.h"
 #include "dcdrive/ui/aboutbox.h"
+#include "dcdrive/ui/helpwindow.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/motorwindow.h"
@@ -15,15 +17,21 @@
 #include "uitestsupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QChart>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -35,8 +43,13 @@ class WindowsTest : public QObject {
 private slots:
     void keyFilterOfEveryNumericEdit_data();
     void keyFilterOfEveryNumericEdit();
+    void fullStopIsTheCommaInGridCellsAndCoefficients();
+    void backspaceAndDeleteCorrectAGridCell();
+    void editHoldingZeroSelectsItsTextOnFocus();
     void editorDrawsOnEveryCellSelection();
-    void mainWindowLoadShowsTheCurveWithoutAccepting();
+    void mainWindowLoadAcceptsWhatItShows();
+    void saveCommandsOfTheMainWindowWriteFilesThatLoadBack();
+    void emptyMemoShowsTheWayInAndF1OpensTheHelp();
     void chartPictureIsABitmap_data();
     void chartPictureIsABitmap();
     void conversionErrorInTheErrorBoxAndTheWindowStaysOpen();
@@ -83,6 +96,29 @@ void TypePoint(QTableWidget* grid, int row, const QString& time, const QString& 
     }
 }
 
+// Opens the editor of a grid cell (row 1 .. 50, column 1 .. 5) as F2 does; nullptr when none
+// opened.
+QLineEdit* CellEditor(QTableWidget* grid, int row, int column)
+{
+    grid->setCurrentCell(row - 1, column - 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    for (QLineEdit* open : grid->findChildren<QLineEdit*>()) {
+        if (open->isVisible())
+            return open;
+    }
+    return nullptr;
+}
+
+// The menu item of the main window with the text `text`.
+QAction* MenuItem(QWidget* main, const char* text)
+{
+    for (QAction* action : main->findChildren<QAction*>()) {
+        if (action->text() == QString::fromUtf8(text))
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void WindowsTest::keyFilterOfEveryNumericEdit_data()
@@ -93,11 +129,12 @@ void WindowsTest::keyFilterOfEveryNumericEdit_data()
     // Every edit starts with "0"; keys are typed after it, Delete in front of it.
     QTest::newRow("digit") << int(Qt::Key_7) << QStringLiteral("07") << false;
     QTest::newRow("comma") << int(Qt::Key_Comma) << QStringLiteral("0,") << false;
-    QTest::newRow("full stop is discarded") << int(Qt::Key_Period) << QStringLiteral("0") << true;
+    QTest::newRow("full stop is entered as the comma")
+        << int(Qt::Key_Period) << QStringLiteral("0,") << false;
     QTest::newRow("minus sign is discarded") << int(Qt::Key_Minus) << QStringLiteral("0") << true;
     QTest::newRow("letter is discarded") << int(Qt::Key_E) << QStringLiteral("0") << true;
-    QTest::newRow("backspace is discarded") << int(Qt::Key_Backspace) << QStringLiteral("0") << true;
-    QTest::newRow("Delete still removes text") << int(Qt::Key_Delete) << QString() << false;
+    QTest::newRow("backspace removes text") << int(Qt::Key_Backspace) << QString() << false;
+    QTest::newRow("Delete removes text") << int(Qt::Key_Delete) << QString() << false;
 }
 
 void WindowsTest::keyFilterOfEveryNumericEdit()
@@ -117,6 +154,92 @@ void WindowsTest::keyFilterOfEveryNumericEdit()
         QCOMPARE(edit->text(), shown);
         QCOMPARE(rejected.size(), beeps ? 1 : 0);
     }
+}
+
+// The grid's cells and the coefficient edits take any text, but a typed full stop (also the
+// keypad's) is entered as the decimal comma, as in the numeric edits.
+void WindowsTest::fullStopIsTheCommaInGridCellsAndCoefficients()
+{
+    dcdrive::ui::DcProgram program;
+    dcdrive::ui::TForm4& editor = program.Form4();
+    editor.show();
+    QLineEdit* cell = CellEditor(Grid(program), 2, 1);
+    QVERIFY(cell);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("1.5"));
+    QTest::keyClick(cell, Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(cell->text(), QStringLiteral("1,5,"));
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCOMPARE(editor.Grid().Cell(2, 1), std::string("1,5"));
+
+    dcdrive::ui::TForm7& coefficients = program.Form7();
+    for (const char* name : { "Edit1", "Edit2" }) {
+        TypeOver(&coefficients, name, QStringLiteral("1.15"));
+        QCOMPARE(
+            coefficients.findChild<QLineEdit*>(QString::fromLatin1(name))->text(), QStringLiteral("1,15"));
+    }
+    QCOMPARE(coefficients.Form().edit1, std::string("1,15"));
+    QCOMPARE(coefficients.Form().edit2, std::string("1,15"));
+}
+
+// A typo in a cell is corrected with Backspace and Delete, and what is left reaches the grid.
+void WindowsTest::backspaceAndDeleteCorrectAGridCell()
+{
+    dcdrive::ui::DcProgram program;
+    dcdrive::ui::TForm4& editor = program.Form4();
+    editor.show();
+    QLineEdit* cell = CellEditor(Grid(program), 3, 2);
+    QVERIFY(cell);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("-1500"));
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QStringLiteral("150"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCOMPARE(editor.Grid().Cell(3, 2), std::string("150"));
+}
+
+// An edit that holds "0" selects it when it receives focus, by a click or by Tab, so typing 220
+// gives 220; an edit holding another value keeps the cursor where it was clicked.
+void WindowsTest::editHoldingZeroSelectsItsTextOnFocus()
+{
+    dcdrive::ui::DcProgram program;
+    for (QWidget* window : std::initializer_list<QWidget*> { &program.Form2(), &program.Form6() }) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QList<QLineEdit*> edits = window->findChildren<QLineEdit*>();
+        std::sort(edits.begin(), edits.end(), [](QLineEdit* a, QLineEdit* b) {
+            return a->objectName().mid(4).toInt() < b->objectName().mid(4).toInt();
+        });
+        QVERIFY(edits.size() >= 3);
+
+        QTest::mouseClick(edits[0], Qt::LeftButton, {}, QPoint(4, edits[0]->height() / 2));
+        QVERIFY(edits[0]->hasFocus());
+        QTest::keyClicks(edits[0], QStringLiteral("220"));
+        QCOMPARE(edits[0]->text(), QStringLiteral("220"));
+
+        QTest::keyClick(edits[0], Qt::Key_Tab);
+        QVERIFY(edits[1]->hasFocus());
+        QTest::keyClicks(edits[1], QStringLiteral("22"));
+        QCOMPARE(edits[1]->text(), QStringLiteral("22"));
+
+        QTest::mouseClick(edits[2], Qt::LeftButton, {}, QPoint(4, edits[2]->height() / 2));
+        QVERIFY(edits[2]->hasFocus());
+        QTest::keyClicks(edits[2], QStringLiteral("40"));
+        QCOMPARE(edits[2]->text(), QStringLiteral("40"));
+
+        QTest::mouseClick(
+            edits[0], Qt::LeftButton, {}, QPoint(edits[0]->width() - 4, edits[0]->height() / 2));
+        QVERIFY(edits[0]->hasFocus());
+        QVERIFY(!edits[0]->hasSelectedText());
+        window->hide();
+    }
+    QCOMPARE(program.Form2().Edits()[0], std::string("220"));
+    QCOMPARE(program.Form6().Form().edit17, std::string("22"));
+    QCOMPARE(program.Form6().Form().edit18, std::string("40"));
 }
 
 // A fresh grid draws its single point (0 s, 0 1/s) with the speed axis at -1 .. 1; typed points
@@ -154,10 +277,23 @@ void WindowsTest::editorDrawsOnEveryCellSelection()
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
 }
 
-// The main window's load puts the file into the editor's grid and shows its curve in Chart1
-// with SpeedButton7 down; the calculations still have the points accepted before.
-void WindowsTest::mainWindowLoadShowsTheCurveWithoutAccepting()
+// The main window's load puts the file into the editor's grid, accepts it and shows its curve
+// in Chart1 with SpeedButton7 down. A file the time check refuses gets its message, and the chart
+// keeps showing the diagram accepted before, which the calculations still use.
+void WindowsTest::mainWindowLoadAcceptsWhatItShows()
 {
+    QTemporaryDir folder;
+    {
+        drive::TextGrid refused = dcdrive::MakeTachoGrid();
+        for (const auto& [row, time] : { std::pair { 2, "2" }, std::pair { 3, "2" }, std::pair { 4, "5" } }) {
+            refused.SetCell(row, 1, time);
+            refused.SetCell(row, 2, "100");
+        }
+        drive::FixedFileDialogs dialogs;
+        dialogs.saveName = folder.filePath(QStringLiteral("refused")).toStdString();
+        drive::ScriptedPrompter prompter;
+        QVERIFY(dcdrive::SaveTachoFile(refused, dialogs, prompter));
+    }
     TestProgram test;
     dcdrive::ui::TForm1& main = test.program->Form1();
     main.show();
@@ -169,16 +305,115 @@ void WindowsTest::mainWindowLoadShowsTheCurveWithoutAccepting()
     QVERIFY(chart->isVisible());
     QVERIFY(Button(&main, "SpeedButton7")->isChecked());
     QVERIFY(!Button(&main, "SpeedButton4")->isChecked());
-    QCOMPARE(chart->SpeedPoints().size(), 10);
+    const QList<QPointF> accepted = chart->SpeedPoints();
+    QCOMPARE(accepted.size(), 10);
+    QCOMPARE(accepted.at(1), QPointF(1.5, 150));
     // This chart scales its speed axis to the data.
     QVERIFY(chart->SpeedAxisMinimum() <= -100 && chart->SpeedAxisMaximum() >= 150);
     QCOMPARE(Grid(*test.program)->item(1, 1)->text(), QStringLiteral("150"));
-    QCOMPARE(test.program->Data().tachoTime[1], 0.0);
+    QCOMPARE(test.program->Data().tachoPointCount, 10);
+    QCOMPARE(test.program->Data().tachoTime[1], 1.5);
+    QCOMPARE(test.program->Data().tachoMaxSpeed, 150.0);
 
     QTest::mouseClick(Button(&main, "SpeedButton4"), Qt::LeftButton);
     QVERIFY(!chart->isVisible());
     QVERIFY(main.findChild<QWidget*>(QStringLiteral("Memo1"))->isVisible());
+
+    script.Then(ExpectMessage(
+        QStringLiteral("У вас одному и томуже времени соответствуют 2 точки тахограммы ( 2 и 3 )"), script));
+    test.dialogs->openName = folder.filePath(QStringLiteral("refused.tah")).toStdString();
+    MenuItem(&main, dcdrive::kMenuLoadDiagram)->trigger();
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->SpeedPoints(), accepted);
+    QCOMPARE(test.program->Data().tachoPointCount, 10);
+    QCOMPARE(test.program->Data().tachoTime[1], 1.5);
+    // The editor holds the refused file, to be corrected there.
+    QCOMPARE(Grid(*test.program)->item(2, 0)->text(), QStringLiteral("2"));
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+}
+
+// "Сохранить данные диаграммы" and "Сохранить данные двигателя", from the menu and as
+// SpeedButton5 and SpeedButton3, save the editor's grid and the motor window's edits as those
+// windows do: a name ending in the extension keeps it, the diagram asks before replacing a file,
+// and both files load back equal.
+void WindowsTest::saveCommandsOfTheMainWindowWriteFilesThatLoadBack()
+{
+    QTemporaryDir folder;
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    dcdrive::ui::TForm1& main = program.Form1();
+    main.show();
+    ModalScript script;
+    test.dialogs->openName = DataFile("dc-forward-reverse-pause-10s.tah").toStdString();
+    program.Form4().SpeedButton2Click();
+    test.dialogs->openName = DataFile("dc-motor-4kw-220v.dpt").toStdString();
+    program.Form2().SpeedButton4Click();
+    TypeOver(&program.Form2(), "Edit10", QStringLiteral("12,5"));
+
+    test.dialogs->saveName = folder.filePath(QStringLiteral("cycle.tah")).toStdString();
+    QTest::mouseClick(Button(&main, "SpeedButton5"), Qt::LeftButton);
+    test.dialogs->saveName = folder.filePath(QStringLiteral("motor")).toStdString();
+    MenuItem(&main, dcdrive::kMenuSaveMotor)->trigger();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList { "cycle.tah", "motor.dpt" }));
+
+    script.Then(
+        AnswerQuestion(QStringLiteral("Такой фаил уже существует вы хотите его заменить?"), true, script));
+    test.dialogs->saveName = folder.filePath(QStringLiteral("cycle")).toStdString();
+    MenuItem(&main, dcdrive::kMenuSaveDiagram)->trigger();
+    test.dialogs->saveName = folder.filePath(QStringLiteral("motor.dpt")).toStdString();
+    QTest::mouseClick(Button(&main, "SpeedButton3"), Qt::LeftButton);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList { "cycle.tah", "motor.dpt" }));
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+
+    TestProgram fresh;
+    fresh.dialogs->openName = folder.filePath(QStringLiteral("cycle.tah")).toStdString();
+    fresh.program->Form4().SpeedButton2Click();
+    fresh.dialogs->openName = folder.filePath(QStringLiteral("motor.dpt")).toStdString();
+    fresh.program->Form2().SpeedButton4Click();
+    for (int row = 1; row <= 31; ++row) {
+        for (int column = 1; column <= 5; ++column)
+            QCOMPARE(
+                fresh.program->Form4().Grid().Cell(row, column), program.Form4().Grid().Cell(row, column));
+    }
+    QCOMPARE(fresh.program->Form2().Edits(), program.Form2().Edits());
+    QCOMPARE(fresh.program->Form2().Edits()[9], std::string("12,5"));
+}
+
+// At start the empty memo shows the way to a first calculation in grey, which is no line of the
+// report; "Помощь" → "Справка" and F1 show the help window.
+void WindowsTest::emptyMemoShowsTheWayInAndF1OpensTheHelp()
+{
+    dcdrive::ui::DcProgram program;
+    dcdrive::ui::TForm1& main = program.Form1();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* memo = main.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QVERIFY(MemoLines(program).isEmpty());
+    for (const char* step : { dcdrive::kMenuLoadDiagram, dcdrive::kMenuMotor, dcdrive::kMenuCalculation,
+             dcdrive::kMenuGeneratorMotor, dcdrive::kMenuConverterMotor })
+        QVERIFY2(memo->placeholderText().contains(QString::fromUtf8(step)), step);
+
+    QAction* contents = MenuItem(&main, dcdrive::kMenuHelpContents);
+    QVERIFY(contents);
+    QCOMPARE(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(!main.findChild<dcdrive::ui::HelpWindow*>());
+    QTest::keyClick(&main, Qt::Key_F1);
+    auto* help = main.findChild<dcdrive::ui::HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    const QString text = help->browser().toPlainText();
+    for (const char* part : { "Принять введёные значения", "запятой", "Асум=", "ЭД не проходит по ПВ",
+             "допустимому цскорению", "/usr/share/doc/drivecalc/examples", "dc-cycle.tah", "F1" })
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+
+    help->close();
+    contents->trigger();
+    QVERIFY(help->isVisible());
+    QCOMPARE(main.findChildren<dcdrive::ui::HelpWindow*>().size(), 1);
 }
 
 void WindowsTest::chartPictureIsABitmap_data()

@@ -1,6 +1,6 @@
-#include "dcdrive/data/filenames.h"
+#include "common/filenames.h"
 
-namespace dcdrive {
+namespace drive {
 namespace {
 
 std::string UpperAscii(std::string text)
@@ -32,4 +32,4 @@ std::string WithExtension(const std::string& name, const std::string& extension)
     return name + extension;
 }
 
-} // namespace dcdrive
+} // namespace drive
