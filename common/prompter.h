@@ -1,8 +1,17 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace drive {
+
+// The user cancelled a question ("Отмена", Esc or the window's close box). It ends the command
+// that asked at once, without a message: nothing more is computed or printed, and what the
+// command stored before the question stays stored.
+class PromptCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "the question was cancelled"; }
+};
 
 // The calculations' only way to the user: questions and messages that block until answered.
 // The desktop programs implement it with modal dialogs, the batch runner and the tests with
@@ -11,10 +20,12 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
 
-    // Asks for a number and returns the typed text as it stands (it may be empty).
+    // Asks for a number and returns the typed text as it stands (it may be empty); throws
+    // PromptCancelled when the user cancels the question.
     virtual std::string AskNumber(const std::string& question) = 0;
 
-    // Asks to pick one of two options; true when the first was picked.
+    // Asks to pick one of two options; true when the first was picked. Throws PromptCancelled
+    // when the user cancels the question.
     virtual bool AskChoice(const std::string& question, const std::string& first, const std::string& second)
         = 0;
 

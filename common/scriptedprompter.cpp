@@ -27,6 +27,14 @@ std::string OneLine(const std::string& text)
     return line;
 }
 
+AnswersExhausted::AnswersExhausted(PromptRecord question)
+    : std::runtime_error(OneLine(question.kind == PromptRecord::Kind::Choice
+            ? question.text + "\r1) " + question.first + "\r2) " + question.second
+            : question.text))
+    , question_(std::move(question))
+{
+}
+
 ScriptedPrompter::ScriptedPrompter(std::deque<std::string> answers)
     : answers_(std::move(answers))
 {
@@ -38,31 +46,35 @@ void ScriptedPrompter::Observe(const std::string& line)
         observer_(line);
 }
 
-std::string ScriptedPrompter::NextAnswer(PromptRecord::Kind kind, const std::string& shownText)
+std::string ScriptedPrompter::NextAnswer(PromptRecord question, const std::string& shownText)
 {
     Observe(std::string("? ") + OneLine(shownText));
     if (answers_.empty())
-        throw AnswersExhausted(OneLine(shownText));
-    std::string answer = std::move(answers_.front());
+        throw AnswersExhausted(std::move(question));
+    question.answer = std::move(answers_.front());
     answers_.pop_front();
-    questions_.push_back(PromptRecord { kind, shownText, answer, {}, {} });
-    Observe("> " + answer);
-    return answer;
+    questions_.push_back(std::move(question));
+    Observe("> " + questions_.back().answer);
+    return questions_.back().answer;
 }
 
 std::string ScriptedPrompter::AskNumber(const std::string& question)
 {
-    return NextAnswer(PromptRecord::Kind::Number, question);
+    const std::string answer
+        = NextAnswer(PromptRecord { PromptRecord::Kind::Number, question, {}, {}, {} }, question);
+    if (answer == kCancelAnswer)
+        throw PromptCancelled();
+    return answer;
 }
 
 bool ScriptedPrompter::AskChoice(
     const std::string& question, const std::string& first, const std::string& second)
 {
     const std::string answer
-        = NextAnswer(PromptRecord::Kind::Choice, question + "\r1) " + first + "\r2) " + second);
-    questions_.back().text = question;
-    questions_.back().first = first;
-    questions_.back().second = second;
+        = NextAnswer(PromptRecord { PromptRecord::Kind::Choice, question, {}, first, second },
+            question + "\r1) " + first + "\r2) " + second);
+    if (answer == kCancelAnswer)
+        throw PromptCancelled();
     if (answer == "1")
         return true;
     if (answer == "2")
@@ -72,7 +84,8 @@ bool ScriptedPrompter::AskChoice(
 
 bool ScriptedPrompter::AskYesNo(const std::string& question)
 {
-    const std::string answer = NextAnswer(PromptRecord::Kind::YesNo, question);
+    const std::string answer
+        = NextAnswer(PromptRecord { PromptRecord::Kind::YesNo, question, {}, {}, {} }, question);
     if (answer == "y" || answer == "Y")
         return true;
     if (answer == "n" || answer == "N")

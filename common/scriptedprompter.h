@@ -10,10 +10,26 @@
 
 namespace drive {
 
-// The recorded answers ran out: the question that found none is the message.
+// One question asked and the answer it got, as the transcript keeps it.
+struct PromptRecord {
+    enum class Kind { Number, Choice, YesNo };
+    Kind kind = Kind::Number;
+    std::string text;
+    std::string answer; // the answer line as given: the number text, "1"/"2", "y"/"n", kCancelAnswer
+    std::string first; // the options of a choice
+    std::string second;
+};
+
+// The recorded answers ran out: the question that found none is the message (on one line) and
+// `question()` (without an answer).
 class AnswersExhausted : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AnswersExhausted(PromptRecord question);
+
+    const PromptRecord& question() const { return question_; }
+
+private:
+    PromptRecord question_;
 };
 
 // A recorded answer does not fit its question (a choice other than 1 or 2, a Yes/No other
@@ -23,21 +39,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One question asked and the answer it got, as the transcript keeps it.
-struct PromptRecord {
-    enum class Kind { Number, Choice, YesNo };
-    Kind kind = Kind::Number;
-    std::string text;
-    std::string answer; // the answer line as given: the number text, "1"/"2", "y"/"n"
-    std::string first; // the options of a choice
-    std::string second;
-};
-
 const char* PromptKindName(PromptRecord::Kind kind); // "number", "choice", "yesno"
 
+// The answer line that cancels a number or choice question, as "Отмена" does in the dialogs.
+inline constexpr char kCancelAnswer[] = "cancel";
+
 // Answers questions from a list of answer lines, in order: a number question takes the line
-// verbatim, a choice "1" (first option) or "2", a Yes/No question "y" or "n". Every question
-// and notice is recorded; running out of answers or a misfit answer throws.
+// verbatim, a choice "1" (first option) or "2", a Yes/No question "y" or "n"; kCancelAnswer
+// cancels a number or choice question (PromptCancelled). Every question and notice is recorded;
+// running out of answers or a misfit answer throws.
 class ScriptedPrompter : public Prompter {
 public:
     explicit ScriptedPrompter(std::deque<std::string> answers = {});
@@ -57,7 +67,9 @@ public:
     std::size_t remainingAnswers() const { return answers_.size(); }
 
 private:
-    std::string NextAnswer(PromptRecord::Kind kind, const std::string& shownText);
+    // Takes the next answer line for `question` and records both; `shownText` is the question as
+    // the transcript shows it.
+    std::string NextAnswer(PromptRecord question, const std::string& shownText);
     void Observe(const std::string& line);
 
     std::deque<std::string> answers_;

@@ -118,6 +118,8 @@ DiagramLoadResult LoadDiagramCommand(
 {
     DiagramLoadResult result;
     result.load = drive::LoadDiagramFile(grid, dialogs, prompter, kDiagramFilter);
+    if (result.load == drive::DiagramLoad::Cancelled)
+        return result;
     result.gridRead = ReadDiagramGrid(grid, data);
     data.diagramEntered = true;
     return result;

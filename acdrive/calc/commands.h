@@ -41,8 +41,10 @@ const char* CommandCaption(AcCommand command);
 CalculationMenu UpdateCalculationMenu(const AcWorkingData& data, const CalculationMenu& current);
 
 // Sets methodTitle (and for "Сеть - АД" startMode := 2, rotorType := 2) and runs the method.
-// Conversion and arithmetic errors propagate as drive::PlatformError; the report is appended
-// to the results pane only when the method runs to its end.
+// Conversion and arithmetic errors propagate as drive::PlatformError, a cancelled question as
+// drive::PromptCancelled; either ends the run at once, with the stretches computed before it
+// keeping their results. The report is appended to the results pane (and the method's results
+// table filed) only when the method runs to its end.
 void RunCalculationCommand(
     AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 
@@ -86,7 +88,8 @@ struct DiagramLoadResult {
 
 // The main window's "Загрузить диаграмму", up to its view toggle: LoadDiagramFile into the
 // editor's grid, ReadDiagramGrid (pointCount unchanged), diagramEntered := true; the read and
-// the flag also after a cancelled dialog or a failed load.
+// the flag also after a failed load. A cancelled dialog changes nothing, and the window then
+// leaves its views as they are.
 DiagramLoadResult LoadDiagramCommand(
     drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 

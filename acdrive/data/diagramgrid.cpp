@@ -60,7 +60,7 @@ bool ReadDiagramGrid(const TextGrid& grid, AcWorkingData& data)
 bool GridToDiagram(const TextGrid& grid, AcWorkingData& data)
 {
     const bool read = ReadDiagramGrid(grid, data);
-    data.pointCount = kGridPoints;
+    CountPoints(data);
     data.diagramEntered = true;
     return read;
 }
@@ -128,8 +128,26 @@ void ResetDiagram(TextGrid& grid, AcWorkingData& data)
 
 void AcceptDiagram(AcWorkingData& data)
 {
-    data.pointCount = kGridPoints;
+    CountPoints(data);
     data.diagramEntered = true;
+}
+
+bool AcceptDiagramGrid(const TextGrid& grid, AcWorkingData& data)
+{
+    if (!GridToDiagram(grid, data))
+        return false;
+    AcceptDiagram(data);
+    return true;
+}
+
+DiagramRows CurrentDiagramRows(const AcWorkingData& data)
+{
+    DiagramRows rows;
+    for (int k = 1; k <= kGridPoints; ++k) {
+        rows.points[static_cast<std::size_t>(k)] = data.tachoPoints[k];
+        rows.loads[static_cast<std::size_t>(k)] = data.stretchLoads[k];
+    }
+    return rows;
 }
 
 bool SaveDiagramGrid(const TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter)

@@ -44,9 +44,9 @@ void InitDiagramGrid(drive::TextGrid& grid);
 // pointCount and diagramEntered alone. False when it stopped at such a cell.
 [[nodiscard]] bool ReadDiagramGrid(const drive::TextGrid& grid, AcWorkingData& data);
 
-// The editor's grid read: ReadDiagramGrid, then pointCount := 31 and diagramEntered := true in
-// every case. False when a cell was not a number: the editor then shows its error panel. The
-// editor redraws its chart afterwards either way.
+// The editor's grid read: ReadDiagramGrid, then CountPoints (the last row that holds a value)
+// and diagramEntered := true in every case. False when a cell was not a number: the editor then shows its
+// error panel. The editor redraws its chart afterwards either way.
 [[nodiscard]] bool GridToDiagram(const drive::TextGrid& grid, AcWorkingData& data);
 
 // Fills rows 1 .. 31 from the data set (diagramEntered := false first): time, speed, torque and
@@ -68,9 +68,25 @@ void DiagramToGrid(AcWorkingData& data, drive::TextGrid& grid);
 // points 1 .. 31; pointCount and diagramEntered stay. The editor also clears its chart.
 void ResetDiagram(drive::TextGrid& grid, AcWorkingData& data);
 
-// The editor's accept button: pointCount := 31, diagramEntered := true; the grid is not read.
-// The editor then closes.
+// The data set's side of the editor's accept: CountPoints, diagramEntered := true.
 void AcceptDiagram(AcWorkingData& data);
+
+// The editor's accept button: GridToDiagram, so that the values typed last count too, then
+// AcceptDiagram. False when a cell is not a number: nothing is accepted, the editor shows its
+// error panel and stays open (the values before the cell are stored, as by any grid read).
+[[nodiscard]] bool AcceptDiagramGrid(const drive::TextGrid& grid, AcWorkingData& data);
+
+// The load diagram's rows 1 .. 31 as the data set holds them. The editor keeps the rows its grid
+// last showed or read and, when it is activated again, refills the grid only if the data set's
+// rows differ (another window loaded or filled a diagram meanwhile); a message box of its own
+// closing leaves the grid, and any text typed in it, as it is.
+struct DiagramRows {
+    std::array<TachoPoint, kGridPoints + 1> points {};
+    std::array<StretchLoad, kGridPoints + 1> loads {};
+
+    bool operator==(const DiagramRows&) const = default;
+};
+DiagramRows CurrentDiagramRows(const AcWorkingData& data);
 
 // The editor's save button: rows 1 .. 31 as a ".tah" file through the save dialog with the
 // filter kDiagramFilter (see drive::SaveDiagramFile). True when a file was written.

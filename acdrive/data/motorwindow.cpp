@@ -156,8 +156,15 @@ bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog
     const bool oldMultiSpeed = data.multiSpeed;
     data.rotorType = 2;
     data.multiSpeed = true;
-    const std::int32_t count
-        = drive::ParseWhole(prompter.AskNumber(kSpeedCountQuestion), drive::AnswerPlace(kSpeedCountQuestion));
+    std::string answer;
+    try {
+        answer = prompter.AskNumber(kSpeedCountQuestion);
+    } catch (const drive::PromptCancelled&) {
+        data.rotorType = oldRotorType;
+        data.multiSpeed = oldMultiSpeed;
+        throw;
+    }
+    const std::int32_t count = drive::ParseWhole(answer, drive::AnswerPlace(kSpeedCountQuestion));
     if (count < 1 || count > kMaxSpeeds) {
         data.rotorType = oldRotorType;
         data.multiSpeed = oldMultiSpeed;

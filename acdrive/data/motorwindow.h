@@ -101,8 +101,8 @@ inline constexpr const char* kSpeedCountRefused = "Количество скор
 // the answer, with those two already set), then for k = 1 .. speedCount shows the motor window
 // for speed k (currentStep := k) and copies the motor into stepParameters[k], whether the
 // window was accepted or cancelled. A number outside 1 .. 10 is refused with kSpeedCountRefused
-// and changes nothing. True when the speeds were entered: the main window then updates its
-// calculation menu.
+// and changes nothing; a cancelled question (drive::PromptCancelled, passed on) changes nothing
+// either. True when the speeds were entered: the main window then updates its calculation menu.
 bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog);
 
 } // namespace acdrive

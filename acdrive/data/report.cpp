@@ -32,6 +32,8 @@ void PrintResults(AcWorkingData& data, drive::LineSink& resultsPane)
     resultsPane.AppendLine(rule);
     resultsPane.AppendLine(data.methodTitle);
     resultsPane.AppendLine(rule);
+    if (last < 1)
+        resultsPane.AppendLine(kNoDiagramLine);
     using drive::FormatFixed;
     for (int i = 1; i <= last; ++i) {
         resultsPane.AppendLine(data.stretchLabels[i]);

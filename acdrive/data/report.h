@@ -8,9 +8,12 @@ namespace acdrive {
 // The method number 1 .. 6 whose title is `title`, 0 when none matches.
 int MethodNumber(const std::string& title);
 
+// The line under the title of a report without stretches (fewer than 2 points).
+inline constexpr char kNoDiagramLine[] = "Нагрузочная диаграмма не задана";
+
 // Files the per-stretch results in the method's results table and appends the report block
 // (an empty line, the rule, the title, the rule, then a label line and a values line per
-// stretch) to the results pane.
+// stretch, or kNoDiagramLine when there is no stretch) to the results pane.
 void PrintResults(AcWorkingData& data, drive::LineSink& resultsPane);
 
 } // namespace acdrive

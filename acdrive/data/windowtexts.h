@@ -50,6 +50,8 @@ inline constexpr char kHintSample[] = "Заполнить данные (для �
 inline constexpr char kHintExit[] = "Выход из программы";
 inline constexpr char kNumberDialogCaption[] = "Ввод параметра";
 inline constexpr char kChoiceDialogCaption[] = "Выбор ";
+// The second button of both prompt dialogs: it cancels the question and stops the calculation.
+inline constexpr char kCancelButton[] = "Отмена";
 inline constexpr char kEditorCaption[] = "Тахограмма и нагрузочная диаграмма";
 inline constexpr char kGradientCheck[] = "градиент";
 inline constexpr char kErrorPanel[] = " Ошибка ";
@@ -63,6 +65,20 @@ inline constexpr char kHintAccept[] = "Принять введеные знач�
 inline constexpr char kSplashTitle1[] = "Программа расчета";
 inline constexpr char kSplashTitle2[] = "энергетических показателей";
 inline constexpr char kSplashTitle3[] = "электроприводов переменного тока";
+
+// The grey text of the empty results pane at start, until the first line of a report: the way
+// in for a first-time user. Not part of the report; "\n" breaks its lines.
+inline constexpr char kResultsPlaceholder[]
+    = "Здесь появятся результаты расчетов.\n"
+      "\n"
+      "С чего начать:\n"
+      "1. Загрузите нагрузочную диаграмму (кнопка «Загрузить диаграмму» на панели) или введите ее: "
+      "«Данные» → «диаграмма...».\n"
+      "2. Введите данные двигателя: «Данные» → «Двигатель».\n"
+      "3. Выберите способ в меню «Расчет» и ответьте на вопросы расчета.\n"
+      "\n"
+      "Чтобы увидеть готовый пример, нажмите кнопку «Заполнить данные (для отладки)» (планшет на "
+      "панели), затем «Расчет» → «РСР».";
 
 // Captions of windows that only this program has: the help window.
 inline constexpr char kHelpCaption[] = "Справка";

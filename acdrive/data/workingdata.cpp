@@ -24,14 +24,14 @@ void MakeWorkingCopies(AcWorkingData& data)
 
 void CountPoints(AcWorkingData& data)
 {
-    int empty = 0;
+    int last = 0;
     for (int k = 1; k <= kGridPoints; ++k) {
         const TachoPoint& p = data.tachoPoints[k];
         const StretchLoad& l = data.stretchLoads[k];
-        if (p.time == 0.0 && p.speed == 0.0 && l.staticTorque == 0.0 && l.inertia == 0.0)
-            ++empty;
+        if (p.time != 0.0 || p.speed != 0.0 || l.staticTorque != 0.0 || l.inertia != 0.0)
+            last = k;
     }
-    data.pointCount = static_cast<std::uint16_t>(kGridPoints - empty);
+    data.pointCount = static_cast<std::uint16_t>(last);
 }
 
 } // namespace acdrive

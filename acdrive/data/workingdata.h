@@ -30,12 +30,16 @@ template <typename T> using OneBased = std::array<T, kArraySize + 1>;
 struct TachoPoint {
     double time = 0.0; // from the start of the cycle, s
     double speed = 0.0; // signed angular speed, 1/s
+
+    bool operator==(const TachoPoint&) const = default;
 };
 
 // The load of the stretch that starts at a point.
 struct StretchLoad {
     double staticTorque = 0.0; // signed, N*m
     double inertia = 0.0; // kg*m^2
+
+    bool operator==(const StretchLoad&) const = default;
 };
 
 // The 13 parameters of an induction motor (or of one speed of a multi-speed motor).
@@ -144,7 +148,9 @@ extern const std::array<const char*, kMethodCount + 1> kMethodTitles;
 // Copies the load diagram into the working arrays workTime, workSpeed, workTorque, workInertia.
 void MakeWorkingCopies(AcWorkingData& data);
 
-// pointCount := 31 minus the number of indices 1 .. 31 whose four values are all exactly 0.
+// pointCount := the number of the last point 1 .. 31 whose time, speed, static torque or moment
+// of inertia is not 0 (0 when every one is): the rows the user filled, gaps included, so that
+// no stretch runs into the empty rows after the diagram.
 void CountPoints(AcWorkingData& data);
 
 } // namespace acdrive

@@ -22,18 +22,20 @@ void DialogPrompter::AttachDialogs(NumberDialog& numberDialog, ChoiceDialog& cho
 
 std::string DialogPrompter::AskNumber(const std::string& question)
 {
-    if (const std::optional<QString> answer = numberDialog_->Ask(QString::fromStdString(question)))
-        lastNumber_ = answer->toStdString();
-    return lastNumber_;
+    const std::optional<QString> answer = numberDialog_->Ask(QString::fromStdString(question));
+    if (!answer)
+        throw drive::PromptCancelled();
+    return answer->toStdString();
 }
 
 bool DialogPrompter::AskChoice(
     const std::string& question, const std::string& first, const std::string& second)
 {
-    if (const std::optional<bool> answer = choiceDialog_->Ask(
-            QString::fromStdString(question), QString::fromStdString(first), QString::fromStdString(second)))
-        lastChoice_ = *answer;
-    return lastChoice_;
+    const std::optional<bool> answer = choiceDialog_->Ask(
+        QString::fromStdString(question), QString::fromStdString(first), QString::fromStdString(second));
+    if (!answer)
+        throw drive::PromptCancelled();
+    return *answer;
 }
 
 bool DialogPrompter::AskYesNo(const std::string& question)

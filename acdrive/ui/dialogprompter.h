@@ -10,9 +10,8 @@ class ChoiceDialog;
 class NumberDialog;
 
 // The prompt service of the desktop program: numbers and choices through the two modal
-// dialogs, Yes/No and notices through message boxes. A dialog closed without OK answers as
-// the previous question of its kind was answered (at first the empty text, or the second
-// option).
+// dialogs, Yes/No and notices through message boxes. A dialog closed without OK ("Отмена", Esc,
+// the close box) cancels the question: drive::PromptCancelled.
 class DialogPrompter : public drive::Prompter {
 public:
     DialogPrompter(NumberDialog& numberDialog, ChoiceDialog& choiceDialog, QWidget* boxParent);
@@ -35,8 +34,6 @@ private:
     NumberDialog* numberDialog_ = nullptr;
     ChoiceDialog* choiceDialog_ = nullptr;
     QWidget* boxParent_;
-    std::string lastNumber_;
-    bool lastChoice_ = false;
 };
 
 } // namespace acdrive::ui

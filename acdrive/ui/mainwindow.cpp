@@ -337,8 +337,11 @@ void TForm1::LoadDiagram()
 {
     TForm2& editor = windows_.Editor();
     DiagramLoadResult result;
-    Guarded(this,
+    const bool finished = Guarded(this,
         [&] { result = LoadDiagramCommand(editor.grid(), data_, services_.dialogs, services_.prompter); });
+    // A cancelled dialog changes nothing: the views stay as they are.
+    if (finished && result.load == drive::DiagramLoad::Cancelled)
+        return;
     editor.ShowGrid();
     if (!result.gridRead)
         editor.ShowErrorPanel();

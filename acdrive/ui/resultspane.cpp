@@ -1,5 +1,7 @@
 #include "acdrive/ui/resultspane.h"
 
+#include "acdrive/data/windowtexts.h"
+
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -17,6 +19,7 @@ ResultsPane::ResultsPane(QWidget* parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QTextEdit::NoWrap);
+    setPlaceholderText(QString::fromUtf8(kResultsPlaceholder));
 }
 
 void ResultsPane::AppendLine(const std::string& line)
@@ -29,6 +32,8 @@ void ResultsPane::AppendLine(const std::string& line)
 
 void ResultsPane::AppendOne(const QString& line)
 {
+    // The way-in text of the empty pane goes for good with the first line.
+    setPlaceholderText(QString());
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     if (lineCount_ > 0)

@@ -11,6 +11,8 @@ namespace acdrive::ui {
 
 // The results pane of the main window: the reports of all calculations since start-up, one
 // line per paragraph, scrolled to the newest line. A carriage return in a line starts a new one.
+// Until its first line it shows the way in for a first-time user in grey (kResultsPlaceholder),
+// which is no line of the pane.
 class ResultsPane : public QTextEdit, public drive::LineSink {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "acdrive/calc/commands.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
+#include "acdrive/ui/keyfilter.h"
 #include "acdrive/ui/messageboxes.h"
 #include "acdrive/ui/picturefiles.h"
 #include "acdrive/ui/secondgraph.h"
@@ -13,8 +14,11 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +34,38 @@ constexpr int kButtonSize = 32;
 constexpr std::array<int, kDiagramGridColumns> kColumnWidths = { 65, 70, 85, 120, 90, 150 };
 
 } // namespace
+
+// The cell editors of the grid: each types a point as the comma, and the one open can be
+// committed from outside the grid (before a button of the window acts).
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            GridCellFilter::Install(editor);
+        open_ = editor;
+        return editor;
+    }
+
+    // Takes the open editor's text into its cell and closes the editor.
+    void Commit()
+    {
+        QWidget* editor = open_;
+        open_ = nullptr;
+        // An editor the grid has closed already is hidden until it is deleted.
+        if (!editor || editor->isHidden())
+            return;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+private:
+    mutable QPointer<QWidget> open_;
+};
 
 TForm2::TForm2(AcServices& services, std::function<int()> whatIsGraph, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
@@ -96,8 +132,13 @@ void TForm2::EnsureBuilt()
         table_->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
     }
     table_->horizontalHeader()->setStretchLastSection(true);
+    cellDelegate_ = new GridCellDelegate(table_);
+    table_->setItemDelegate(cellDelegate_);
+    table_->viewport()->installEventFilter(this);
     connect(table_, &QTableWidget::itemChanged, this, &TForm2::CellEdited);
-    connect(table_, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
+    connect(table_, &QTableWidget::currentCellChanged, this,
+        [this](int row, int column) { CurrentCellChanged(row, column); });
+    connect(table_, &QTableWidget::cellClicked, this, &TForm2::CellClicked);
     ShowGrid();
 
     AddButton(0, "SpeedButton4", kHintBuild, static_cast<int>(Glyph::Build), &TForm2::SpeedButton4Click);
@@ -167,6 +208,26 @@ void TForm2::ShowGrid()
         }
     }
     showingGrid_ = false;
+    shownRows_ = CurrentDiagramRows(data_);
+}
+
+void TForm2::CommitEdit()
+{
+    if (cellDelegate_)
+        cellDelegate_->Commit();
+}
+
+void TForm2::CurrentCellChanged(int row, int column)
+{
+    if (row >= 0 && column >= 0)
+        StringGrid1Click();
+}
+
+void TForm2::CellClicked(int row, int column)
+{
+    // A click that moved to another cell has run the completion on the move.
+    if (cellAtPress_ == QPoint(column, row))
+        StringGrid1Click();
 }
 
 void TForm2::CellEdited(QTableWidgetItem* item)
@@ -254,11 +315,13 @@ void TForm2::Button1Click()
 
 void TForm2::SpeedButton4Click()
 {
+    CommitEdit();
     RunGridOperation([this] { return GridToDiagram(grid_, data_); });
 }
 
 void TForm2::SpeedButton5Click()
 {
+    CommitEdit();
     ResetDiagram(grid_, data_);
     ShowGrid();
     TachogramChart& c = chart();
@@ -269,16 +332,19 @@ void TForm2::SpeedButton5Click()
 
 void TForm2::SpeedButton1Click()
 {
+    CommitEdit();
     RunGridOperation([this] { return OpenDiagramFile(grid_, data_, services_.dialogs, services_.prompter); });
 }
 
 void TForm2::SpeedButton2Click()
 {
+    CommitEdit();
     Guarded(this, [this] { SaveDiagramGrid(grid_, services_.dialogs, services_.prompter); });
 }
 
 void TForm2::SpeedButton3Click()
 {
+    CommitEdit();
     const QString name = AskPictureName(services_.dialogs);
     if (!name.isEmpty())
         SavePicture(this, chart(), name);
@@ -286,8 +352,31 @@ void TForm2::SpeedButton3Click()
 
 void TForm2::SpeedButton6Click()
 {
-    AcceptDiagram(data_);
-    close();
+    CommitEdit();
+    bool accepted = false;
+    RunGridOperation([this, &accepted] {
+        accepted = AcceptDiagramGrid(grid_, data_);
+        return accepted;
+    });
+    if (accepted)
+        close();
+}
+
+bool TForm2::event(QEvent* event)
+{
+    // Back from another window that changed the diagram (the main window's sample or load):
+    // the grid shows the new diagram before the user can write the old one back over it.
+    if (event->type() == QEvent::WindowActivate && table_ && isVisible()
+        && CurrentDiagramRows(data_) != shownRows_)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (table_ && watched == table_->viewport() && event->type() == QEvent::MouseButtonPress)
+        cellAtPress_ = QPoint(table_->currentColumn(), table_->currentRow());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::showEvent(QShowEvent* event)
@@ -295,6 +384,12 @@ void TForm2::showEvent(QShowEvent* event)
     EnsureBuilt();
     QWidget::showEvent(event);
     chart();
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    CommitEdit();
+    QWidget::hideEvent(event);
 }
 
 } // namespace acdrive::ui

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "acdrive/data/diagramgrid.h"
 #include "acdrive/ui/services.h"
 #include "common/textgrid.h"
 
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 
@@ -14,12 +16,15 @@ class QToolButton;
 
 namespace acdrive::ui {
 
+class GridCellDelegate;
 class TachogramChart;
 
 // The tachogram editor "Тахограмма и нагрузочная диаграмма": the load diagram as a grid of
 // text (mirroring the core's grid; data row 31 is kept but not shown), a chart of the speed and
 // of the quantity chosen in the main window's "2-й график", the red error panel and six
-// buttons. Each handler runs one core operation and refreshes what the window shows.
+// buttons. Each handler runs one core operation and refreshes what the window shows. A cell
+// being edited is committed before every button and before the window hides; a point typed in
+// a cell is entered as the comma.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +34,8 @@ public:
     ~TForm2() override;
 
     // Shows the window without waiting; opening it refills the grid from the working data set
-    // and reads it back (FormActivate).
+    // and reads it back (FormActivate). Activating the open window again does the same only
+    // when the diagram in the data set changed since the grid last showed or read it.
     void Open();
     void FormActivate();
 
@@ -38,15 +44,19 @@ public:
     // Shows the red error panel.
     void ShowErrorPanel();
 
-    // The core grid the window shows; after changing it, ShowGrid puts it on the screen.
+    // The core grid the window shows; after changing it, ShowGrid puts it on the screen (the
+    // grid and the data set's diagram then count as in step).
     drive::TextGrid& grid() { return grid_; }
     void ShowGrid();
+    // Ends the editing of a cell, taking its text into the grid.
+    void CommitEdit();
 
     TachogramChart& chart();
     // Makes the window's controls; they are made when the window is first opened.
     void EnsureBuilt();
 
-    // Handlers, named as the window's controls.
+    // Handlers, named as the window's controls. StringGrid1Click also runs on every move to
+    // another cell, by mouse or keyboard.
     void StringGrid1Click();
     void CheckBox1Click();
     void Button1Click();
@@ -58,12 +68,17 @@ public:
     void SpeedButton6Click();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QToolButton* AddButton(
         int index, const char* name, const char* hint, int glyph, void (TForm2::*handler)());
     void CellEdited(QTableWidgetItem* item);
+    void CurrentCellChanged(int row, int column);
+    void CellClicked(int row, int column);
     // Runs a grid operation under Guarded and shows the grid: an error it throws goes to the
     // error box; a false verdict (a cell that is not a number) shows the error panel.
     void RunGridOperation(const std::function<bool()>& operation);
@@ -78,6 +93,12 @@ private:
     QCheckBox* gradient_ = nullptr;
     QGroupBox* errorPanel_ = nullptr;
     QTableWidget* table_ = nullptr;
+    GridCellDelegate* cellDelegate_ = nullptr;
+    // The diagram rows the grid last showed or read.
+    DiagramRows shownRows_ {};
+    // The current cell when the mouse button went down in the grid: a click that moved the
+    // current cell has completed the rows on the move already.
+    QPoint cellAtPress_ { -1, -1 };
     bool errorPanelPending_ = false;
     bool showingGrid_ = false;
     bool placed_ = false;

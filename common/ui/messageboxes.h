@@ -4,6 +4,8 @@
 // questions and the error box that reports a failed command while the program goes on running.
 // Every box is captioned with the program's main caption, which the program passes in.
 
+#include "common/prompter.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -26,13 +28,16 @@ void ShowErrorBox(QWidget* parent, const char* caption, const std::exception& er
 inline constexpr const char* kUnknownErrorMessage = "Неизвестная ошибка";
 
 // Runs a command of a window. Every exception the command throws ends the command and is shown
-// in the error box over `parent`, so none escapes into the event loop; whatever the command
-// stored before it stays stored. True when the command ran to its end.
+// in the error box over `parent`, so none escapes into the event loop; a question the user
+// cancelled (PromptCancelled) ends it without a box. Whatever the command stored before it
+// stays stored. True when the command ran to its end.
 template <typename Command> bool Guarded(QWidget* parent, const char* caption, Command&& command)
 {
     try {
         std::forward<Command>(command)();
         return true;
+    } catch (const PromptCancelled&) {
+        return false;
     } catch (const std::exception& error) {
         ShowErrorBox(parent, caption, error);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "common/filedialogs.h"
 #include "common/linesink.h"
 #include "common/scriptedprompter.h"
+#include "tests/acdrive/calc/calctesting.h"
 #include "tests/support/testsupport.h"
 
 #include <functional>
@@ -100,6 +101,21 @@ TEST(DataCommands, MultiSpeedMotorEnablesOnlyTheMultiSpeedMethod)
     EXPECT_EQ(menu, kMultiSpeedOnly);
 }
 
+// The number of speeds cancelled: the rotor, the motor kind and the menu stay as they were.
+TEST(DataCommands, CancelledSpeedCountChangesNothing)
+{
+    AcWorkingData data;
+    data.rotorType = 1;
+    CalculationMenu menu = kWoundRotorMethods;
+    MotorWindowStub window(data, menu, true);
+    drive::ScriptedPrompter prompter({ drive::kCancelAnswer });
+    EXPECT_THROW(acdrive::MultiSpeedMotorCommand(data, prompter, window, menu), drive::PromptCancelled);
+    EXPECT_EQ(data.rotorType, 1);
+    EXPECT_FALSE(data.multiSpeed);
+    EXPECT_EQ(window.shown, 0);
+    EXPECT_EQ(menu, kWoundRotorMethods);
+}
+
 TEST(DataCommands, RefusedSpeedCountLeavesTheMenu)
 {
     AcWorkingData data;
@@ -163,22 +179,24 @@ TEST(DataCommands, MotorLoadShowsTheValuesReadInTheWindow)
 
 // The main window's diagram load reads the grid without touching the point count, also when
 // the dialog was cancelled.
-TEST(DataCommands, DiagramLoadKeepsThePointCount)
+TEST(DataCommands, DiagramLoadKeepsThePointCountAndACancelledDialogChangesNothing)
 {
     for (const bool cancelled : { false, true }) {
         drive::TextGrid grid = acdrive::NewDiagramGrid();
+        grid.SetCell(3, acdrive::kSpeedColumn, "1.5"); // a bad cell the read would stop at
         drive::FixedFileDialogs dialogs;
         if (!cancelled)
             dialogs.openName = drivetest::DataPath("sample-four-points.tah");
         drive::ScriptedPrompter prompter;
         AcWorkingData data;
-        data.pointCount = 4;
+        data.pointCount = 9;
         const acdrive::DiagramLoadResult result = acdrive::LoadDiagramCommand(grid, data, dialogs, prompter);
         EXPECT_EQ(result.load, cancelled ? drive::DiagramLoad::Cancelled : drive::DiagramLoad::Loaded);
         EXPECT_TRUE(result.gridRead);
-        EXPECT_EQ(data.pointCount, 4);
-        EXPECT_TRUE(data.diagramEntered);
+        EXPECT_EQ(data.pointCount, 9);
+        EXPECT_EQ(data.diagramEntered, !cancelled);
         EXPECT_EQ(data.tachoPoints[2].speed, cancelled ? 0 : 98);
+        EXPECT_EQ(grid.Cell(3, acdrive::kSpeedColumn), cancelled ? "1.5" : "98");
     }
 }
 
@@ -349,6 +367,57 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,
                 });
             },
             "Деление на ноль" }),
+
+struct CancelCase {
+    const char* name;
+    AcCommand command;
+    AcWorkingData (*data)();
+    std::vector<std::string> answers; // every question of a whole run on the sample
+};
+
+class CancelledQuestion : public ::testing::TestWithParam<CancelCase> { };
+
+// "Отмена" at any question of a run ends it at once: the cancel passes out of the command,
+// nothing is printed or filed, and no later question is asked; every stretch keeps either the
+// figures this run gave it before the cancel or what it held before the run.
+TEST_P(CancelledQuestion, EndsTheRunWithoutReportAndKeepsTheStretchesComputed)
+{
+    const CancelCase& c = GetParam();
+    AcWorkingData whole = c.data();
+    drive::ScriptedPrompter all({ c.answers.begin(), c.answers.end() });
+    drive::LineBuffer wholePane;
+    acdrive::RunCalculationCommand(c.command, whole, all, wholePane);
+    ASSERT_EQ(all.questions().size(), c.answers.size());
+    ASSERT_FALSE(wholePane.lines().empty());
+
+    for (std::size_t at = 0; at < c.answers.size(); ++at) {
+        AcWorkingData d = c.data();
+        const AcWorkingData before = d;
+        std::deque<std::string> answers(c.answers.begin(), c.answers.begin() + static_cast<long>(at));
+        answers.push_back(drive::kCancelAnswer);
+        drive::ScriptedPrompter p(answers);
+        drive::LineBuffer pane;
+        EXPECT_THROW(acdrive::RunCalculationCommand(c.command, d, p, pane), drive::PromptCancelled) << at;
+        EXPECT_EQ(p.questions().size(), at + 1);
+        EXPECT_TRUE(pane.lines().empty()) << at;
+        const int m = static_cast<int>(c.command);
+        EXPECT_EQ(d.methodResults[m].rows, before.methodResults[m].rows) << at;
+        for (int i = 1; i < d.pointCount; ++i) {
+            const double e = d.stretchEfficiency[i];
+            EXPECT_TRUE(e == whole.stretchEfficiency[i] || e == before.stretchEfficiency[i])
+                << at << ", " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CancelledQuestion,
+    ::testing::Values(CancelCase { "mains", AcCommand::Mains, actest::CageSample, { "2" } },
+        CancelCase { "frequency", AcCommand::Frequency, actest::CageSample, { "", "2", "2", "1" } },
+        CancelCase { "voltage_regulator", AcCommand::VoltageRegulator, actest::WoundRotorSample,
+            { "2", "0,95", "0" } },
+        CancelCase { "rheostat", AcCommand::Rheostat, actest::WoundRotorSample, { "0", "1", "0", "2", "0" } },
+        CancelCase { "pulse", AcCommand::Pulse, actest::WoundRotorSample, { "2", "2", "1", "100" } },
+        CancelCase { "multispeed", AcCommand::MultiSpeed, actest::TwoSpeedSample, { "1", "10" } }),
     drivetest::CaseName());
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(DiagramGrid, DiagramToGridWritesValuesAndAccelerationAndTheReadRestoresThem
 
     AcWorkingData read = MarkedData();
     ASSERT_TRUE(acdrive::GridToDiagram(grid, read));
-    EXPECT_EQ(read.pointCount, 31);
+    EXPECT_EQ(read.pointCount, 7) << "the sample's rows 1 .. 7";
     EXPECT_TRUE(read.diagramEntered);
     for (int k = 1; k <= acdrive::kGridPoints; ++k) {
         EXPECT_EQ(read.tachoPoints[k].time, data.tachoPoints[k].time);
@@ -111,7 +111,7 @@ TEST(DiagramGrid, CompletionFillsTheMissingValueOfEachRow)
     // Rows with fewer than two values given read the grid into the data set.
     EXPECT_EQ(data.tachoPoints[3].time, 2.5);
     EXPECT_EQ(data.tachoPoints[5].speed, -3);
-    EXPECT_EQ(data.pointCount, 31);
+    EXPECT_EQ(data.pointCount, 5) << "the last row typed";
     EXPECT_TRUE(data.diagramEntered);
 }
 
@@ -200,13 +200,25 @@ TEST(DiagramGrid, ResetZerosGridAndDiagramButKeepsCountAndFlag)
     EXPECT_TRUE(data.diagramEntered);
 }
 
-TEST(DiagramGrid, AcceptSetsThirtyOnePointsWithoutReadingTheGrid)
+// The accept reads the grid first, so that the value typed last counts; the points are the
+// rows filled. A cell that is not a number accepts nothing more than the read stored.
+TEST(DiagramGrid, AcceptReadsTheGridAndCountsTheFilledRows)
 {
+    TextGrid grid = acdrive::NewDiagramGrid();
+    SetRow(grid, 1, "0", "0", "0");
+    SetRow(grid, 2, "1", "50", "0");
+    SetRow(grid, 4, "3", "0", "0"); // row 3 left empty: a pause from 50 1/s at 1 s to 0 at 3 s
     AcWorkingData data = MarkedData();
-    acdrive::AcceptDiagram(data);
-    EXPECT_EQ(data.pointCount, 31);
+    ASSERT_TRUE(acdrive::AcceptDiagramGrid(grid, data));
+    EXPECT_EQ(data.tachoPoints[2].speed, 50);
+    EXPECT_EQ(data.pointCount, 4);
     EXPECT_TRUE(data.diagramEntered);
-    EXPECT_EQ(data.tachoPoints[1].time, 7);
+
+    grid.SetCell(4, acdrive::kTimeColumn, "3.5");
+    AcWorkingData bad;
+    EXPECT_FALSE(acdrive::AcceptDiagramGrid(grid, bad));
+    EXPECT_EQ(bad.tachoPoints[2].speed, 50);
+    EXPECT_EQ(bad.tachoPoints[4].time, 0);
 }
 
 TEST(DiagramGrid, OpenButtonLoadsTheFileAndReadsTheGrid)
@@ -217,8 +229,6 @@ TEST(DiagramGrid, OpenButtonLoadsTheFileAndReadsTheGrid)
     drive::ScriptedPrompter prompter;
     AcWorkingData data;
     ASSERT_TRUE(acdrive::OpenDiagramFile(grid, data, dialogs, prompter));
-    EXPECT_EQ(data.pointCount, 31);
-    acdrive::CountPoints(data);
     EXPECT_EQ(data.pointCount, 4);
 
     AcWorkingData sample;

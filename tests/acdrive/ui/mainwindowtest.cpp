@@ -12,6 +12,7 @@
 #include "acdrive/ui/resultspane.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachochart.h"
+#include "acdrive/ui/tachowindow.h"
 #include "common/filedialogs.h"
 #include "common/numbertext.h"
 #include "uitestsupport.h"
@@ -76,6 +77,11 @@ private slots:
     void exitButtonStaysAtTheRightEnd();
     void activationRefreshesTheWorkingCopies();
     void helpAndAboutOpenTheirWindows();
+    void cancelledQuestionStopsTheCalculationWithoutAWord();
+    void cancelledSpeedCountChangesNothing();
+    void calculationWithoutADiagramSaysSo();
+    void emptyPaneShowsTheWayInUntilTheFirstLine();
+    void diagramLoadWithTheDialogCancelledChangesNothing();
 };
 
 void MainWindowTest::rheostatItemAsksThroughTheDialogsAndPrintsTheReport()
@@ -399,6 +405,144 @@ void MainWindowTest::helpAndAboutOpenTheirWindows()
     QCOMPARE(script.failures(), QStringList());
     QCOMPARE(script.remaining(), std::size_t { 0 });
     QVERIFY(program.splash().isHidden());
+}
+
+// "Отмена" at the stop's question of "РСР": nothing is printed, no box is shown, the method's
+// results are not filed, and the start and the steady run keep the figures they were given.
+void MainWindowTest::cancelledQuestionStopsTheCalculationWithoutAWord()
+{
+    const auto answerStartAndSteadyRun = [](ModalScript& script) {
+        script.Then(uitest::TypeNumber(QStringLiteral("0")));
+        script.Then(uitest::PickOption(1));
+        script.Then(uitest::TypeNumber(QStringLiteral("0")));
+    };
+    AcProgram whole;
+    whole.mainWindow().FillSample();
+    {
+        ModalScript script;
+        answerStartAndSteadyRun(script);
+        script.Then(uitest::PickOption(2));
+        script.Then(uitest::TypeNumber(QStringLiteral("0")));
+        whole.mainWindow().calculationAction(AcCommand::Rheostat)->trigger();
+        QCOMPARE(script.failures(), QStringList());
+    }
+
+    AcProgram program;
+    TForm1& main = program.mainWindow();
+    main.show();
+    main.FillSample();
+    {
+        ModalScript script;
+        QStringList cancelled;
+        answerStartAndSteadyRun(script);
+        script.Then(uitest::PressCancel(&cancelled));
+        main.calculationAction(AcCommand::Rheostat)->trigger();
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(script.remaining(), std::size_t { 0 });
+        QCOMPARE(cancelled, QStringList { QStringLiteral("Торможение: участок №3") });
+    }
+    QCOMPARE(main.resultsPane().lineCount(), 0);
+    const acdrive::AcWorkingData& d = program.data();
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(d.methodResults[4].rows[1][i], 0.0);
+    for (int i = 1; i <= 2; ++i) {
+        QCOMPARE(d.stretchLabels[i], whole.data().stretchLabels[i]);
+        QCOMPARE(d.stretchEfficiency[i], whole.data().stretchEfficiency[i]);
+        QCOMPARE(d.stretchActivePower[i], whole.data().stretchActivePower[i]);
+    }
+    QVERIFY(d.stretchEfficiency[1] > 0);
+    QCOMPARE(d.stretchEfficiency[3], 0.0);
+
+    // The program goes on: the next run is answered to its end.
+    ModalScript again;
+    answerStartAndSteadyRun(again);
+    again.Then(uitest::PickOption(2));
+    again.Then(uitest::TypeNumber(QStringLiteral("0")));
+    main.calculationAction(AcCommand::Rheostat)->trigger();
+    QCOMPARE(again.failures(), QStringList());
+    QCOMPARE(main.resultsPane().lines(), whole.mainWindow().resultsPane().lines());
+}
+
+// The number of speeds cancelled: no motor window, the rotor and the menu as before.
+void MainWindowTest::cancelledSpeedCountChangesNothing()
+{
+    AcProgram program;
+    TForm1& main = program.mainWindow();
+    main.FillSample();
+    const QStringList before = EnabledCalculations(main);
+    ModalScript script;
+    script.Then(uitest::PressEscape());
+    uitest::MenuItem(
+        &main, { Text(acdrive::kMenuData), Text(acdrive::kMenuMotor), Text(acdrive::kMenuMultiSpeed) })
+        ->trigger();
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(program.data().rotorType, 1);
+    QVERIFY(!program.data().multiSpeed);
+    QCOMPARE(EnabledCalculations(main), before);
+}
+
+// The sample, then the diagram reset and accepted in the editor: no points, and the report says
+// why it holds no stretch.
+void MainWindowTest::calculationWithoutADiagramSaysSo()
+{
+    AcProgram program;
+    TForm1& main = program.mainWindow();
+    main.FillSample();
+    uitest::MenuItem(&main, { Text(acdrive::kMenuData), Text(acdrive::kMenuDiagram) })->trigger();
+    acdrive::ui::TForm2& editor = program.editor();
+    QTest::mouseClick(uitest::ToolButton(&editor, acdrive::kHintReset), Qt::LeftButton);
+    QTest::mouseClick(uitest::ToolButton(&editor, acdrive::kHintAccept), Qt::LeftButton);
+    QCOMPARE(program.data().pointCount, std::uint16_t { 0 });
+    main.calculationAction(AcCommand::Rheostat)->trigger();
+    QCOMPARE(main.resultsPane().lines(),
+        (QStringList { QString(), QString(49, u'='),
+            QStringLiteral("Реостатное регулирование АД с фазным ротором"), QString(49, u'='),
+            QStringLiteral("Нагрузочная диаграмма не задана") }));
+}
+
+// At start the empty pane tells the way in, in grey, as no line of the pane (nothing to print);
+// the first report line replaces it for good.
+void MainWindowTest::emptyPaneShowsTheWayInUntilTheFirstLine()
+{
+    AcProgram program;
+    TForm1& main = program.mainWindow();
+    acdrive::ui::ResultsPane& pane = main.resultsPane();
+    for (const char* step : { "«Загрузить диаграмму»", "«Данные» → «диаграмма...»", "«Данные» → «Двигатель»",
+             "«Расчет»", "«Заполнить данные (для отладки)»" })
+        QVERIFY2(pane.placeholderText().contains(Text(step)), step);
+    QCOMPARE(pane.lineCount(), 0);
+    QCOMPARE(pane.lines(), QStringList());
+
+    main.FillSample();
+    ModalScript script;
+    script.Then(uitest::TypeNumber(QStringLiteral("0")));
+    script.Then(uitest::PickOption(1));
+    script.Then(uitest::TypeNumber(QStringLiteral("0")));
+    script.Then(uitest::PickOption(2));
+    script.Then(uitest::TypeNumber(QStringLiteral("0")));
+    main.calculationAction(AcCommand::Rheostat)->trigger();
+    QCOMPARE(pane.placeholderText(), QString());
+    main.ClearResults();
+    QCOMPARE(pane.placeholderText(), QString());
+}
+
+// Cancelling the open dialog of "Загрузить диаграмму" leaves the views, the view buttons and the
+// entry flag as they were (before, the pane was toggled away to an empty area).
+void MainWindowTest::diagramLoadWithTheDialogCancelledChangesNothing()
+{
+    AcProgram program(std::make_unique<drive::FixedFileDialogs>());
+    TForm1& main = program.mainWindow();
+    main.show();
+    QToolButton* results = uitest::ToolButton(&main, acdrive::kHintShowResults);
+    QTest::mouseClick(results, Qt::LeftButton);
+    program.data().diagramEntered = false;
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintLoadDiagram), Qt::LeftButton);
+        QVERIFY(main.resultsPane().isVisible());
+        QVERIFY(results->isChecked());
+        QVERIFY(!program.data().diagramEntered);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

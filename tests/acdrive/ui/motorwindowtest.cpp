@@ -1,21 +1,27 @@
-// The motor window: the key filter on each of its 13 fields.
+// The motor window: the key filter on each of its 13 fields, and a value typed with a point
+// reaching the data set as the user meant it.
 
 #include "acdrive/ui/motorwindow.h"
 
+#include "acdrive/ui/mainwindow.h"
 #include "acdrive/ui/program.h"
+#include "uitestsupport.h"
 
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 using acdrive::ui::AcProgram;
+using drive::ui::ModalScript;
 
 class MotorWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyFieldTakesOnlyDigitsCommaAndBackspace();
+    void everyFieldTakesDigitsCommaBackspaceAndThePointAsTheComma();
+    void powerFactorTypedWithAPointIsAcceptedAsTyped();
 };
 
-void MotorWindowTest::everyFieldTakesOnlyDigitsCommaAndBackspace()
+void MotorWindowTest::everyFieldTakesDigitsCommaBackspaceAndThePointAsTheComma()
 {
     AcProgram program;
     acdrive::ui::MotorWindow& window = program.motorWindow();
@@ -23,10 +29,28 @@ void MotorWindowTest::everyFieldTakesOnlyDigitsCommaAndBackspace()
         auto* field = window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
         QVERIFY(field);
         field->clear();
-        QTest::keyClicks(field, QStringLiteral("-1.5e2,7x"));
+        QTest::keyClicks(field, QStringLiteral("-1.5e2x7"));
         QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(field->text(), QStringLiteral("152,"));
+        QCOMPARE(field->text(), QStringLiteral("1,52"));
     }
+}
+
+// "0.95" used to become 095, i.e. 95, without a word; now it is 0,95.
+void MotorWindowTest::powerFactorTypedWithAPointIsAcceptedAsTyped()
+{
+    AcProgram program;
+    program.mainWindow().FillSample();
+    ModalScript script;
+    script.Then([](QWidget* window) {
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("Edit8"));
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("0.95"));
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+    });
+    program.mainWindow().EnterSingleSpeedMotor(1);
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(program.data().motor.ratedPowerFactor, 0.95);
+    QVERIFY(program.data().motorEntered);
 }
 
 QTEST_MAIN(MotorWindowTest)

@@ -1,14 +1,19 @@
-// The prompt dialogs as the calculations' prompt service: what they show, the key filter of
-// the number field, the kept choice and the answers of a dialog closed through its frame.
+// The prompt dialogs as the calculations' prompt service: what they show, in full and at two
+// font sizes, the key filter of the number field, the kept choice and the ways out of a
+// question.
 
 #include "acdrive/ui/promptdialogs.h"
 
 #include "acdrive/ui/dialogprompter.h"
 #include "acdrive/ui/keyfilter.h"
+#include "tests/acdrive/calc/questionexplorer.h"
 #include "uitestsupport.h"
 
+#include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,13 +23,27 @@ using acdrive::ui::DialogPrompter;
 using acdrive::ui::NumberDialog;
 using drive::ui::ModalScript;
 
+namespace {
+
+// Every question the program asks, collected once from the calculations.
+const std::vector<actest::Question>& Questions()
+{
+    static const std::vector<actest::Question> all = actest::AllQuestions();
+    return all;
+}
+
+} // namespace
+
 class PromptDialogsTest : public QObject {
     Q_OBJECT
 private slots:
     void numberFieldTakesOnlyDigitsCommaAndBackspace_data();
     void numberFieldTakesOnlyDigitsCommaAndBackspace();
     void dialogsShowTheirTextsAndKeepTheChoice();
-    void closingByTheFrameReturnsThePreviousAnswer();
+    void everyWayOutCancelsTheQuestion_data();
+    void everyWayOutCancelsTheQuestion();
+    void everyQuestionAndOptionShowsInFull_data();
+    void everyQuestionAndOptionShowsInFull();
 };
 
 void PromptDialogsTest::numberFieldTakesOnlyDigitsCommaAndBackspace_data()
@@ -36,8 +55,8 @@ void PromptDialogsTest::numberFieldTakesOnlyDigitsCommaAndBackspace_data()
                                           << "12,5" << 0;
     QTest::newRow("minus sign is rejected") << "-5"
                                             << "5" << 1;
-    QTest::newRow("point as decimal separator is rejected") << "1.5"
-                                                            << "15" << 1;
+    QTest::newRow("point as decimal separator is typed as the comma") << "1.5"
+                                                                      << "1,5" << 0;
     QTest::newRow("exponent and letters are rejected") << "2E3x"
                                                        << "23" << 2;
     QTest::newRow("blank is rejected") << "1 0"
@@ -126,28 +145,143 @@ void PromptDialogsTest::dialogsShowTheirTextsAndKeepTheChoice()
     QCOMPARE(script.failures(), QStringList());
 }
 
-void PromptDialogsTest::closingByTheFrameReturnsThePreviousAnswer()
+void PromptDialogsTest::everyWayOutCancelsTheQuestion_data()
 {
+    QTest::addColumn<int>("way");
+    QTest::newRow("the button Отмена") << 0;
+    QTest::newRow("the key Esc") << 1;
+    QTest::newRow("the close box of the frame") << 2;
+}
+
+// Each way out of either dialog cancels the question: the prompt service throws
+// PromptCancelled instead of handing back an answer, also after an answered question.
+void PromptDialogsTest::everyWayOutCancelsTheQuestion()
+{
+    QFETCH(int, way);
+    const ModalScript::Step ways[] = { uitest::PressCancel(), uitest::PressEscape(), uitest::CloseByFrame() };
     NumberDialog numberDialog;
     ChoiceDialog choiceDialog;
     DialogPrompter prompter(numberDialog, choiceDialog, nullptr);
-    ModalScript script;
-    script.Then(uitest::CloseByFrame());
-    script.Then(uitest::CloseByFrame());
-    script.Then(uitest::TypeNumber(QStringLiteral("12,5")));
-    script.Then(uitest::PickOption(1));
-    script.Then(uitest::CloseByFrame());
-    script.Then(uitest::CloseByFrame());
+    QCOMPARE(
+        numberDialog.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Отмена"));
+    QCOMPARE(
+        choiceDialog.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Отмена"));
 
-    // Before any answer: the empty text and the second option.
-    QCOMPARE(prompter.AskNumber("Участок №1"), std::string());
-    QCOMPARE(prompter.AskChoice("Тип привода :", "реверсивный", "нереверсивный"), false);
+    ModalScript script;
+    script.Then(uitest::TypeNumber(QStringLiteral("12,5")));
+    script.Then(ways[way]);
+    script.Then(uitest::PickOption(2));
+    script.Then(ways[way]);
     QCOMPARE(prompter.AskNumber("Участок №1"), std::string("12,5"));
-    QCOMPARE(prompter.AskChoice("Тип привода :", "реверсивный", "нереверсивный"), true);
-    QCOMPARE(prompter.AskNumber("Участок №2"), std::string("12,5"));
-    QCOMPARE(prompter.AskChoice("Тип привода :", "реверсивный", "нереверсивный"), true);
+    QVERIFY_THROWS_EXCEPTION(drive::PromptCancelled, prompter.AskNumber("Участок №2"));
+    QCOMPARE(prompter.AskChoice("Тип привода :", "реверсивный", "нереверсивный"), false);
+    QVERIFY_THROWS_EXCEPTION(
+        drive::PromptCancelled, prompter.AskChoice("Тип привода :", "реверсивный", "нереверсивный"));
     QCOMPARE(script.failures(), QStringList());
     QCOMPARE(script.remaining(), std::size_t { 0 });
+}
+
+void PromptDialogsTest::everyQuestionAndOptionShowsInFull_data()
+{
+    QTest::addColumn<int>("pointSize"); // 0: the application's default font
+    QTest::addColumn<int>("question");
+    const std::vector<actest::Question>& all = Questions();
+    // The calculations' own questions, however many branches they have, and the speed count.
+    QVERIFY(all.size() >= 39);
+    for (const int pointSize : { 0, 11 }) {
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const QString name
+                = (pointSize == 0 ? QStringLiteral("default font: ") : QStringLiteral("11 pt: "))
+                + QString::fromStdString(drive::OneLine(all[k].text));
+            QTest::newRow(name.toUtf8().constData()) << pointSize << static_cast<int>(k);
+        }
+    }
+}
+
+namespace {
+
+// A failure text unless `inner` lies wholly inside `outer`.
+QString Inside(const QRect& inner, const QRect& outer, const char* what)
+{
+    return outer.contains(inner) ? QString() : QStringLiteral("%1 is cut off").arg(QString::fromLatin1(what));
+}
+
+// What of the dialog's question, options and buttons is cut off: each line of the question in
+// the label's own font must fit the label, the label its frame, each option its radio button,
+// and every frame and button the dialog, which is never smaller than its own size.
+QStringList CutOff(QDialog* dialog, const QSize& ownSize)
+{
+    QStringList problems;
+    auto* frame = dialog->findChild<QFrame*>(QStringLiteral("Panel1"));
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("Label1"));
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split(u'\n');
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+            problems.append(QStringLiteral("line cut off: ") + line);
+    }
+    if (metrics.height() + (lines.size() - 1) * metrics.lineSpacing() > label->contentsRect().height())
+        problems.append(QStringLiteral("lines below the question area"));
+    problems.append(Inside(label->geometry(), frame->contentsRect(), "the question"));
+    problems.append(Inside(frame->geometry(), dialog->rect(), "the question area"));
+    if (auto* options = dialog->findChild<QFrame*>(QStringLiteral("Panel2"))) {
+        for (auto* radio : options->findChildren<QRadioButton*>()) {
+            if (radio->sizeHint().width() > radio->width() || radio->sizeHint().height() > radio->height())
+                problems.append(QStringLiteral("option cut off: ") + radio->text());
+            problems.append(Inside(radio->geometry(), options->contentsRect(), "an option"));
+        }
+        problems.append(Inside(options->geometry(), dialog->rect(), "the options"));
+        if (options->geometry().intersects(frame->geometry()))
+            problems.append(QStringLiteral("the options cover the question"));
+    }
+    for (auto* button : dialog->findChildren<QPushButton*>())
+        problems.append(Inside(button->geometry(), dialog->rect(), "a button"));
+    if (dialog->width() < ownSize.width() || dialog->height() < ownSize.height())
+        problems.append(QStringLiteral("smaller than its own size"));
+    problems.removeAll(QString());
+    return problems;
+}
+
+} // namespace
+
+// Every question of the six methods and the number of speeds shows in full, in one of the
+// dialogs as it comes up for the question, at the default font and at 11 pt.
+void PromptDialogsTest::everyQuestionAndOptionShowsInFull()
+{
+    QFETCH(int, pointSize);
+    QFETCH(int, question);
+    const actest::Question q = Questions().at(static_cast<std::size_t>(question));
+    const QFont defaultFont = QApplication::font();
+    if (pointSize != 0) {
+        QFont larger = defaultFont;
+        larger.setPointSize(pointSize);
+        QApplication::setFont(larger);
+    }
+    NumberDialog numberDialog;
+    ChoiceDialog choiceDialog;
+    DialogPrompter prompter(numberDialog, choiceDialog, nullptr);
+
+    QStringList problems;
+    QString shown;
+    ModalScript script;
+    script.Then([&](QWidget* window) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        shown = window->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        problems = CutOff(dialog, dialog == &numberDialog ? QSize(251, 152) : QSize(245, 202));
+        if (dialog == &numberDialog)
+            uitest::TypeNumber(QStringLiteral("1"))(window);
+        else
+            uitest::PickOption(1)(window);
+    });
+    if (q.kind == actest::Question::Kind::Choice)
+        prompter.AskChoice(q.text, q.first, q.second);
+    else
+        prompter.AskNumber(q.text);
+    QApplication::setFont(defaultFont);
+
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(shown, acdrive::ui::QuestionLines(QString::fromStdString(q.text)));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(PromptDialogsTest)

@@ -92,4 +92,21 @@ ModalScript::Step CloseByFrame()
     return [](QWidget* window) { window->close(); };
 }
 
+ModalScript::Step PressCancel(QStringList* questions)
+{
+    return [questions](QWidget* dialog) {
+        NoteQuestion(dialog, questions);
+        if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("BitBtn2")))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+    };
+}
+
+ModalScript::Step PressEscape()
+{
+    return [](QWidget* dialog) {
+        QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focus, Qt::Key_Escape);
+    };
+}
+
 } // namespace uitest

@@ -30,5 +30,8 @@ ModalScript::Step TypeNumber(const QString& keys, QStringList* questions = nullp
 ModalScript::Step PickOption(int option, QStringList* questions = nullptr);
 // Closes the window through its frame (the close box) instead of OK.
 ModalScript::Step CloseByFrame();
+// Leaves a prompt dialog by its "Отмена" button, or by the Esc key.
+ModalScript::Step PressCancel(QStringList* questions = nullptr);
+ModalScript::Step PressEscape();
 
 } // namespace uitest
