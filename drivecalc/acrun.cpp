@@ -47,17 +47,41 @@ struct AcOptions {
     AnswerOptions run;
 };
 
+// One stretch's figures as a run left them in the data set.
+struct StretchRecord {
+    int kind = 0;
+    std::string label;
+    double efficiency = 0, powerFactor = 0, activePower = 0, reactivePower = 0, shaftPower = 0, losses = 0;
+};
+
 // What one --method run left behind, for the text and JSON output.
 struct RunRecord {
     std::string method;
     std::string title;
     bool completed = false;
+    bool cancelled = false; // a question was answered "cancel"
     std::string error; // empty when none
+    std::optional<drive::PromptRecord> unanswered; // the question the answers ran out at
     int pointCount = 0;
+    std::vector<StretchRecord> stretches; // 1 .. pointCount - 1, taken right after the run
     std::size_t firstNotice = 0, lastNotice = 0;
     std::size_t firstQuestion = 0, lastQuestion = 0;
     std::vector<std::string> report;
 };
+
+// The stretches of the data set as the run just ended left them.
+std::vector<StretchRecord> TakeStretches(const acdrive::AcWorkingData& data)
+{
+    std::vector<StretchRecord> stretches;
+    for (int i = 1; i <= data.pointCount - 1; ++i) {
+        stretches.push_back(
+            { acdrive::ClassifyStretch(data.tachoPoints[i].speed, data.tachoPoints[i + 1].speed),
+                data.stretchLabels[i], data.stretchEfficiency[i], data.stretchPowerFactor[i],
+                data.stretchActivePower[i], data.stretchReactivePower[i], data.stretchShaftPower[i],
+                data.stretchLosses[i] });
+    }
+    return stretches;
+}
 
 std::optional<AcCommand> FindMethod(const std::string& name)
 {
@@ -248,8 +272,7 @@ const char* DisabledText(acdrive::DisabledReason reason)
     return "";
 }
 
-void WriteJson(const std::vector<RunRecord>& runs, const acdrive::AcWorkingData& data,
-    const drive::ScriptedPrompter& prompter, std::ostream& out)
+void WriteJson(const std::vector<RunRecord>& runs, const drive::ScriptedPrompter& prompter, std::ostream& out)
 {
     JsonWriter w;
     w.BeginObject();
@@ -266,24 +289,31 @@ void WriteJson(const std::vector<RunRecord>& runs, const acdrive::AcWorkingData&
         w.Key("completed");
         w.Bool(r.completed);
         WriteTextOrNull(w, "error", r.error);
+        if (r.cancelled) {
+            w.Key("cancelled");
+            w.Bool(true);
+        }
+        if (r.unanswered)
+            WriteUnanswered(w, *r.unanswered);
         w.Key("pointCount");
         w.Integer(r.pointCount);
         w.Key("stretches");
         w.BeginArray();
-        for (int i = 1; i <= r.pointCount - 1; ++i) {
+        int index = 1;
+        for (const StretchRecord& s : r.stretches) {
             w.BeginObject();
             w.Key("index");
-            w.Integer(i);
+            w.Integer(index++);
             w.Key("kind");
-            w.Integer(acdrive::ClassifyStretch(data.tachoPoints[i].speed, data.tachoPoints[i + 1].speed));
+            w.Integer(s.kind);
             w.Key("label");
-            w.String(data.stretchLabels[i]);
-            WriteNumber(w, "efficiency", data.stretchEfficiency[i]);
-            WriteNumber(w, "powerFactor", data.stretchPowerFactor[i]);
-            WriteNumber(w, "activePower", data.stretchActivePower[i]);
-            WriteNumber(w, "reactivePower", data.stretchReactivePower[i]);
-            WriteNumber(w, "shaftPower", data.stretchShaftPower[i]);
-            WriteNumber(w, "losses", data.stretchLosses[i]);
+            w.String(s.label);
+            WriteNumber(w, "efficiency", s.efficiency);
+            WriteNumber(w, "powerFactor", s.powerFactor);
+            WriteNumber(w, "activePower", s.activePower);
+            WriteNumber(w, "reactivePower", s.reactivePower);
+            WriteNumber(w, "shaftPower", s.shaftPower);
+            WriteNumber(w, "losses", s.losses);
             w.EndObject();
         }
         w.EndArray();
@@ -350,8 +380,13 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
         } catch (const drive::PlatformError& e) {
             r.error = e.what();
             status = kExitRunError;
+        } catch (const drive::PromptCancelled&) {
+            // As "Отмена" in the desktop program: the run ends without a report; the next runs
+            // go on.
+            r.cancelled = true;
         } catch (const drive::AnswersExhausted& e) {
             r.error = std::string("the answers ran out at the question: ") + e.what();
+            r.unanswered = e.question();
             status = kExitUnanswered;
             stop = true;
         } catch (const drive::InvalidAnswer& e) {
@@ -361,12 +396,16 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
         }
         r.title = data.methodTitle;
         r.pointCount = data.pointCount;
+        r.stretches = TakeStretches(data);
         r.lastNotice = prompter.notices().size();
         r.lastQuestion = prompter.questions().size();
         r.report = pane.lines();
         PrintNotices(prompter, r.firstNotice, options.run.transcript, console.err);
         if (!r.error.empty())
             console.err << r.error << '\n';
+        if (r.cancelled)
+            console.err << "drivecalc ac: the run of " << name << " was cancelled at the question: "
+                        << drive::OneLine(prompter.questions().back().text) << '\n';
         if (!options.run.json) {
             for (const std::string& line : r.report)
                 PrintText(line, console.out);
@@ -376,7 +415,7 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
             break;
     }
     if (options.run.json)
-        WriteJson(runs, data, prompter, console.out);
+        WriteJson(runs, prompter, console.out);
     return status;
 }
 

@@ -90,6 +90,32 @@ void WriteTexts(JsonWriter& w, const std::string& key, const std::vector<std::st
     w.EndArray();
 }
 
+void WriteUnanswered(JsonWriter& w, const drive::PromptRecord& question)
+{
+    w.Key("unanswered");
+    w.BeginObject();
+    w.Key("kind");
+    w.String(drive::PromptKindName(question.kind));
+    w.Key("text");
+    w.String(question.text);
+    w.Key("options");
+    w.BeginArray();
+    switch (question.kind) {
+    case drive::PromptRecord::Kind::Number:
+        break;
+    case drive::PromptRecord::Kind::Choice:
+        w.String(question.first);
+        w.String(question.second);
+        break;
+    case drive::PromptRecord::Kind::YesNo:
+        w.String("Да");
+        w.String("Нет");
+        break;
+    }
+    w.EndArray();
+    w.EndObject();
+}
+
 void WriteQuestions(
     JsonWriter& w, const std::vector<drive::PromptRecord>& questions, std::size_t first, std::size_t last)
 {

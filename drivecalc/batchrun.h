@@ -80,6 +80,11 @@ void WriteNumber(JsonWriter& w, const std::string& key, double value);
 void WriteTexts(JsonWriter& w, const std::string& key, const std::vector<std::string>& texts,
     std::size_t first, std::size_t last);
 
+// Writes "unanswered" and the question the answers ran out at as {"kind","text","options"}
+// as the user would see it: the two options of a choice, the buttons "Да" and "Нет" of a Yes/No
+// question (answered y and n), none for a number.
+void WriteUnanswered(JsonWriter& w, const drive::PromptRecord& question);
+
 // Writes "questions" and the questions [first, last) as {"kind","text","answer"}.
 void WriteQuestions(
     JsonWriter& w, const std::vector<drive::PromptRecord>& questions, std::size_t first, std::size_t last);

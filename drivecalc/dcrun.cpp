@@ -234,7 +234,8 @@ Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& p
         dcdrive::CalculateConverterMotor(coefficients, form.sourceData, data, prompter, memo, windows));
 }
 
-void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error, const dcdrive::DcWorkingData& d,
+void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
+    const std::optional<drive::PromptRecord>& unanswered, const dcdrive::DcWorkingData& d,
     const drive::ScriptedPrompter& prompter, const drive::LineBuffer& memo, std::ostream& out)
 {
     JsonWriter w;
@@ -246,6 +247,8 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error, co
     w.Key("outcome");
     w.String(OutcomeName(outcome));
     WriteTextOrNull(w, "error", error);
+    if (unanswered)
+        WriteUnanswered(w, *unanswered);
     WriteTexts(w, "messages", prompter.notices(), 0, prompter.notices().size());
     WriteQuestions(w, prompter.questions(), 0, prompter.questions().size());
     WriteTexts(w, "memo", memo.lines(), 0, memo.lines().size());
@@ -327,6 +330,7 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     BatchWindows windows(options.run.transcript, console.err);
     Outcome outcome = Outcome::Error;
     std::string error;
+    std::optional<drive::PromptRecord> unanswered;
     int status = kExitOk;
     try {
         outcome = Run(options, data, prompter, memo, windows);
@@ -341,6 +345,7 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     } catch (const drive::AnswersExhausted& e) {
         outcome = Outcome::Unanswered;
         error = std::string("the answers ran out at the question: ") + e.what();
+        unanswered = e.question();
     } catch (const drive::InvalidAnswer& e) {
         outcome = Outcome::Error;
         error = e.what();
@@ -368,7 +373,7 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     if (!error.empty())
         console.err << error << '\n';
     if (options.run.json) {
-        WriteJson(options, outcome, error, data, prompter, memo, console.out);
+        WriteJson(options, outcome, error, unanswered, data, prompter, memo, console.out);
     } else {
         for (const std::string& line : memo.lines())
             PrintText(line, console.out);

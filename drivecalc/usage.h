@@ -16,7 +16,8 @@ inline constexpr const char* kUsage
 
 AC set-up, applied in this order, each as the desktop program's command:
   --sample            the sample tool button: the built-in drive (4 points, wound-rotor motor)
-  --diagram FILE      the editor's open button on a fresh grid, then its grid read
+  --diagram FILE      the editor's open button on a fresh grid, then its grid read: the points
+                      are the rows up to the last one holding a value other than 0
   --points N          sets the number of points (0 .. 31) after the set-up above
   --motor FILE        the motor window's load, then its accept
   --rotor wound|cage  the rotor type of a single-speed motor, then the menu update
@@ -47,13 +48,18 @@ DC set-up, as the desktop program's windows would run it (one calculation per ru
 Answers, one a line in question order (the file's lines first, then each --answer):
   a number question takes the line as typed (an empty line is the empty answer),
   a two-way choice takes 1 (first option) or 2, a Yes/No question y or n.
+  cancel, at a number or choice question, presses "Отмена": the run ends at once without a
+  report or an error (its stretches keep what it computed before), and the next runs go on.
   --transcript prints each question (carriage returns as " / "), its answer and every notice
   to stderr.
 
 Output: the lines each run appends to the results pane (notices on stderr), or with --json
-one object with the runs, their stretches, notices, questions and report lines. dc prints the
-memo lines (messages on stderr), or with --json one object with the outcome, messages,
-questions, memo, the motor's derived quantities, the stretches, the totals and the cycle.
+one object with the runs, each with its stretches as that run left them, notices, questions
+and report lines ("cancelled": true for a cancelled run). dc prints the memo lines (messages
+on stderr), or with --json one object with the outcome, messages, questions, memo, the motor's
+derived quantities, the stretches, the totals and the cycle. When the answers run out, the
+JSON names the question that found none: "unanswered": {"kind", "text", "options"} in that run
+(dc: at the top level).
 
 Exit status:
   0  the runs ended as the calculations decide
