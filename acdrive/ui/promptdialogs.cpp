@@ -46,12 +46,16 @@ QLabel* QuestionArea(QWidget* dialog, QFrame*& frame)
     return label;
 }
 
-// The frame size that shows the whole question of `label` in the label's font, at least `least`.
-QSize QuestionAreaSize(const QFrame* frame, const QLabel* label, QSize least)
+// The frame size that shows the whole question of `label` in the label's font (after the style
+// has given it its font), at least `least`; a few pixels spare keep the text off the frame.
+QSize QuestionAreaSize(const QFrame* frame, QLabel* label, QSize least)
 {
+    constexpr int spare = 4;
+    label->ensurePolished();
     const QSize text = label->fontMetrics().size(0, label->text());
     const int border = 2 * frame->frameWidth();
-    return QSize(std::max(least.width(), text.width() + border + kLabelInsets.left() + kLabelInsets.right()),
+    return QSize(
+        std::max(least.width(), text.width() + border + kLabelInsets.left() + kLabelInsets.right() + spare),
         std::max(least.height(), text.height() + border + kLabelInsets.top() + kLabelInsets.bottom()));
 }
 
@@ -78,6 +82,8 @@ void MakeButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel)
 // The two buttons on one row whose right edge is `right`, top at `top`.
 void PlaceButtons(QPushButton* ok, QPushButton* cancel, int right, int top)
 {
+    ok->ensurePolished();
+    cancel->ensurePolished();
     const int width = std::max({ kButtonWidth, ok->sizeHint().width(), cancel->sizeHint().width() });
     cancel->setGeometry(right - width, top, width, kButtonHeight);
     ok->setGeometry(right - 2 * width - kButtonGap, top, width, kButtonHeight);
@@ -160,6 +166,8 @@ void ChoiceDialog::FitTexts()
 {
     constexpr int left = 12;
     constexpr int top = 8;
+    first_->ensurePolished();
+    second_->ensurePolished();
     const int radioWidth = std::max({ kRadioWidth, first_->sizeHint().width(), second_->sizeHint().width() });
     const int radioHeight
         = std::max({ kRadioHeight, first_->sizeHint().height(), second_->sizeHint().height() });
