@@ -367,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,
                 });
             },
             "Деление на ноль" }),
+    drivetest::CaseName());
 
 struct CancelCase {
     const char* name;
