@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace drive {
 
@@ -17,6 +18,10 @@ public:
 
     // The name chosen in an open dialog with the given filter; nullopt when cancelled.
     virtual std::optional<std::string> GetOpenFileName(const std::string& filter) = 0;
+
+    // The file `path`, named through these dialogs, has been read or written whole; the desktop
+    // programs list it among their recent files.
+    virtual void FileUsed(const std::string& path) { static_cast<void>(path); }
 };
 
 // Dialogs answered with fixed names, for the batch runner and the tests.
@@ -24,9 +29,11 @@ class FixedFileDialogs : public FileDialogs {
 public:
     std::optional<std::string> saveName;
     std::optional<std::string> openName;
+    std::vector<std::string> usedFiles; // every FileUsed, in order
 
     std::optional<std::string> GetSaveFileName(const std::string&) override { return saveName; }
     std::optional<std::string> GetOpenFileName(const std::string&) override { return openName; }
+    void FileUsed(const std::string& path) override { usedFiles.push_back(path); }
 };
 
 } // namespace drive

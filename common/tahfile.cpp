@@ -32,6 +32,7 @@ bool SaveDiagramFile(
             AppendDouble(bytes, ParseCell(grid, row, column));
     }
     WriteFileAtomically(path, bytes);
+    dialogs.FileUsed(path);
     return true;
 }
 
@@ -41,7 +42,10 @@ DiagramLoad LoadDiagramFile(
     const std::optional<std::string> chosen = dialogs.GetOpenFileName(filter);
     if (!chosen || chosen->empty())
         return DiagramLoad::Cancelled;
-    return LoadDiagramFileNamed(grid, prompter, *chosen);
+    const DiagramLoad load = LoadDiagramFileNamed(grid, prompter, *chosen);
+    if (load == DiagramLoad::Loaded)
+        dialogs.FileUsed(*chosen);
+    return load;
 }
 
 DiagramLoad LoadDiagramFileNamed(TextGrid& grid, Prompter& prompter, const std::string& name)

@@ -141,4 +141,46 @@ DisabledReason CalculationDisabledReason(
     return DisabledReason::NoRotorType;
 }
 
+std::string NotOurFileMessage(const std::string& name)
+{
+    return "Файл " + name
+        + " не открыт:\rпрограмма читает файлы тахограмм (.tah)\rи параметров двигателя (.mot)";
+}
+
+FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, MotorWindowTexts& motor,
+    AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog)
+{
+    FileOpenResult result;
+    result.kind = drive::KindOfDocument(name);
+    switch (result.kind) {
+    case drive::DocumentKind::Diagram: {
+        const drive::DiagramLoad load = drive::LoadDiagramFileNamed(grid, prompter, name);
+        if (load == drive::DiagramLoad::CannotOpen) {
+            result.open = drive::DocumentOpen::CannotOpen;
+            return result;
+        }
+        result.open = load == drive::DiagramLoad::Loaded ? drive::DocumentOpen::Read
+                                                         : drive::DocumentOpen::ReadInPart;
+        result.gridRead = ReadDiagramGrid(grid, data);
+        data.diagramEntered = true;
+        return result;
+    }
+    case drive::DocumentKind::InductionMotor: {
+        const MotorLoad load = LoadMotorFileNamed(motor, prompter, name);
+        if (load == MotorLoad::CannotOpen) {
+            result.open = drive::DocumentOpen::CannotOpen;
+            return result;
+        }
+        result.open = load == MotorLoad::Loaded ? drive::DocumentOpen::Read : drive::DocumentOpen::ReadInPart;
+        motorDialog.ShowModal(load == MotorLoad::Loaded ? MotorFields::AsLoaded : MotorFields::FromData);
+        return result;
+    }
+    case drive::DocumentKind::DcMotor:
+    case drive::DocumentKind::Other:
+        break;
+    }
+    prompter.ShowNotice(NotOurFileMessage(name));
+    return result;
+}
+
 } // namespace acdrive

@@ -9,6 +9,7 @@
 #include "acdrive/data/diagramgrid.h"
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/workingdata.h"
+#include "common/documents.h"
 #include "common/filedialogs.h"
 #include "common/linesink.h"
 #include "common/prompter.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace acdrive {
 
@@ -108,5 +110,25 @@ enum class DisabledReason {
 // enabled, else the first of the reasons above, in their order, that holds.
 DisabledReason CalculationDisabledReason(
     AcCommand command, const AcWorkingData& data, const CalculationMenu& menu);
+
+// What opening a file by name did.
+struct FileOpenResult {
+    drive::DocumentKind kind = drive::DocumentKind::Other;
+    drive::DocumentOpen open = drive::DocumentOpen::Refused;
+    bool gridRead = true; // a ".tah": false when a cell was not a number (the editor's error panel)
+};
+
+// The message for a file of a type this program does not read.
+std::string NotOurFileMessage(const std::string& name);
+
+// Opens a file named on the command line, dropped on the main window or chosen among the recent
+// files as the main window's load command of its type does, without the file dialog: a ".tah"
+// goes into the editor's grid, which is read into the data set (pointCount unchanged) with
+// diagramEntered := true; a ".mot" goes into the motor window's fields, and the window is shown
+// modally for the user to accept them (as the motor-load tool button shows it). A file that
+// cannot be opened gets the load's own message and changes nothing; a name of any other type
+// gets NotOurFileMessage.
+FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, MotorWindowTexts& motor,
+    AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog);
 
 } // namespace acdrive

@@ -112,6 +112,7 @@ bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, 
         prompter.ShowNotice("Не могу сохранить фаил: " + path);
         return false;
     }
+    dialogs.FileUsed(path);
     return true;
 }
 
@@ -120,7 +121,10 @@ MotorLoad LoadMotorFile(MotorWindowTexts& window, drive::FileDialogs& dialogs, d
     const std::optional<std::string> chosen = dialogs.GetOpenFileName(kMotorFileFilter);
     if (!chosen || chosen->empty())
         return MotorLoad::Cancelled;
-    return LoadMotorFileNamed(window, prompter, *chosen);
+    const MotorLoad load = LoadMotorFileNamed(window, prompter, *chosen);
+    if (load == MotorLoad::Loaded)
+        dialogs.FileUsed(*chosen);
+    return load;
 }
 
 MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter, const std::string& name)

@@ -64,4 +64,40 @@ MainDiagramLoad LoadDiagramIntoMainNamed(
     return AcceptLoadedDiagram(drive::LoadDiagramFileNamed(grid, prompter, name), grid, data, prompter);
 }
 
+std::string NotOurFileMessage(const std::string& name)
+{
+    return "Файл " + name + " не открыт:\rпрограмма читает файлы тахограмм (.tah)\rи данных двигателя (.dpt)";
+}
+
+FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, DcMotorEdits& edits,
+    DcWorkingData& data, drive::Prompter& prompter, DcWindows& windows)
+{
+    FileOpenResult result;
+    result.kind = drive::KindOfDocument(name);
+    switch (result.kind) {
+    case drive::DocumentKind::Diagram: {
+        result.diagram = LoadDiagramIntoMainNamed(grid, data, prompter, name);
+        result.open = result.diagram.load == drive::DiagramLoad::Loaded ? drive::DocumentOpen::Read
+            : result.diagram.load == drive::DiagramLoad::ReadError      ? drive::DocumentOpen::ReadInPart
+                                                                        : drive::DocumentOpen::CannotOpen;
+        return result;
+    }
+    case drive::DocumentKind::DcMotor: {
+        const MotorLoad load = LoadMotorDataFileNamed(edits, prompter, name);
+        if (load == MotorLoad::CannotOpen) {
+            result.open = drive::DocumentOpen::CannotOpen;
+            return result;
+        }
+        result.open = load == MotorLoad::Loaded ? drive::DocumentOpen::Read : drive::DocumentOpen::ReadInPart;
+        windows.ShowMotorWindow();
+        return result;
+    }
+    case drive::DocumentKind::InductionMotor:
+    case drive::DocumentKind::Other:
+        break;
+    }
+    prompter.ShowNotice(NotOurFileMessage(name));
+    return result;
+}
+
 } // namespace dcdrive

@@ -5,6 +5,7 @@
 // grid operations, the motor window's acceptance and file, and the two systems' input windows with their
 // calculations. A window's handler calls one of them under Guarded and then shows what changed.
 
+#include "common/documents.h"
 #include "common/filedialogs.h"
 #include "common/prompter.h"
 #include "common/tahfile.h"
@@ -45,5 +46,24 @@ MainDiagramLoad LoadDiagramIntoMain(
 // The same load from a named file, without the dialog.
 MainDiagramLoad LoadDiagramIntoMainNamed(
     drive::TextGrid& grid, DcWorkingData& data, drive::Prompter& prompter, const std::string& name);
+
+// What opening a file by name did.
+struct FileOpenResult {
+    drive::DocumentKind kind = drive::DocumentKind::Other;
+    drive::DocumentOpen open = drive::DocumentOpen::Refused;
+    MainDiagramLoad diagram; // a ".tah": the main window's load, with the chart it shows
+};
+
+// The message for a file of a type this program does not read.
+std::string NotOurFileMessage(const std::string& name);
+
+// Opens a file named on the command line, dropped on the main window or chosen among the recent
+// files as the main window's load command of its type does, without the file dialog: a ".tah"
+// goes into the editor's grid and is accepted (LoadDiagramIntoMainNamed; the main window then
+// shows the chart it gives); a ".dpt" goes into the motor window's edits, and the window is shown
+// modally for the user to accept them. A file that cannot be opened gets the load's own message
+// and changes nothing; a name of any other type gets NotOurFileMessage.
+FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, DcMotorEdits& edits,
+    DcWorkingData& data, drive::Prompter& prompter, DcWindows& windows);
 
 } // namespace dcdrive

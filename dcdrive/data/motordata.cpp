@@ -148,12 +148,14 @@ bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, d
     std::string bytes;
     for (std::size_t k = 0; k < edits.size(); ++k)
         drive::AppendDouble(bytes, EditNumber(edits, k));
+    const std::string path = MotorFileName(*chosen);
     try {
-        drive::WriteFileAtomically(MotorFileName(*chosen), bytes);
+        drive::WriteFileAtomically(path, bytes);
     } catch (const drive::FileCreateError&) {
         prompter.ShowNotice("Ошибка при сохранении файла " + *chosen);
         return false;
     }
+    dialogs.FileUsed(path);
     return true;
 }
 
@@ -162,7 +164,10 @@ MotorLoad LoadMotorDataFile(DcMotorEdits& edits, drive::FileDialogs& dialogs, dr
     const std::optional<std::string> chosen = dialogs.GetOpenFileName(kMotorFileFilter);
     if (!chosen || chosen->empty())
         return MotorLoad::Cancelled;
-    return LoadMotorDataFileNamed(edits, prompter, *chosen);
+    const MotorLoad load = LoadMotorDataFileNamed(edits, prompter, *chosen);
+    if (load == MotorLoad::Loaded)
+        dialogs.FileUsed(*chosen);
+    return load;
 }
 
 MotorLoad LoadMotorDataFileNamed(DcMotorEdits& edits, drive::Prompter& prompter, const std::string& name)

@@ -99,6 +99,8 @@ TEST(TahFile, SaveWritesRowsOneToThirtyOneAndLoadsBackTheSameTexts)
             EXPECT_EQ(loaded.Cell(r, c), grid.Cell(r, c)) << "row " << r << ", column " << c;
     }
     EXPECT_TRUE(prompter.notices().empty());
+    // The file written and the file read are the ones the program lists among its recent files.
+    EXPECT_EQ(dialogs.usedFiles, std::vector<std::string>({ dir + "/diagram.tah", dir + "/diagram.tah" }));
     EXPECT_TRUE(prompter.questions().empty());
 }
 
@@ -133,6 +135,7 @@ TEST(TahFile, CancelledOrEmptyNameSavesAndLoadsNothing)
         EXPECT_EQ(grid.Cell(1, 1), "old");
         EXPECT_TRUE(prompter.notices().empty());
         EXPECT_TRUE(prompter.questions().empty());
+        EXPECT_TRUE(dialogs.usedFiles.empty());
     }
     EXPECT_EQ(FilesIn(dir), 0u);
 }
@@ -178,6 +181,7 @@ TEST_P(TahFileOverwrite, ExistingFileIsReplacedWholeOrNotAtAll)
     ASSERT_EQ(prompter.questions().size(), 1u);
     EXPECT_EQ(prompter.questions()[0].text, "Такой фаил уже существует вы хотите его заменить?");
     EXPECT_EQ(written, c.written);
+    EXPECT_EQ(dialogs.usedFiles, c.written ? std::vector<std::string> { path } : std::vector<std::string> {});
     if (c.written) {
         EXPECT_EQ(FileBytes(path).size(), 1240u);
     } else {
@@ -267,6 +271,8 @@ TEST_P(TahFileLoad, FillsTheCellsItReachesAndKeepsTheRest)
         EXPECT_EQ(prompter.notices(), std::vector<std::string> { kReadError });
     else
         EXPECT_TRUE(prompter.notices().empty());
+    // Only a file read whole counts as opened.
+    EXPECT_EQ(dialogs.usedFiles.size(), c.result == DiagramLoad::Loaded ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TahFileLoad,

@@ -421,4 +421,54 @@ INSTANTIATE_TEST_SUITE_P(Table, CancelledQuestion,
         CancelCase { "multispeed", AcCommand::MultiSpeed, actest::TwoSpeedSample, { "1", "10" } }),
     drivetest::CaseName());
 
+// A file opened by name goes to the load of its type: a ".tah" into the grid and the data set
+// as the diagram load command does, a ".mot" into the motor window shown for the user to
+// accept; a file that cannot be opened or of another type changes nothing but a message.
+TEST(DataCommands, FileOpenedByNameGoesToTheLoadOfItsType)
+{
+    const std::string dir = drivetest::ScratchDir();
+    const std::string missing = dir + "/missing.tah";
+    const std::string dcMotor = dir + "/motor.dpt";
+    struct Case {
+        std::string name;
+        drive::DocumentOpen open;
+        int motorShown;
+        const char* edit1; // Edit1 of the motor window when it was shown
+        double speed2; // data set: speed of point 2
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        { drivetest::DataPath("sample-four-points.tah"), drive::DocumentOpen::Read, 0, "", 98, {} },
+        { drivetest::DataPath("sample-motor.mot"), drive::DocumentOpen::Read, 1, "13", 0, {} },
+        { drivetest::DataPath("short-by-four-bytes.mot"), drive::DocumentOpen::ReadInPart, 1, "0,000", 0,
+            { "Произошла ошибка при чтении файла" } },
+        { missing, drive::DocumentOpen::CannotOpen, 0, "", 0, { "Не могу открыть фаил: " + missing } },
+        { dcMotor, drive::DocumentOpen::Refused, 0, "", 0, { acdrive::NotOurFileMessage(dcMotor) } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcWorkingData data;
+        data.pointCount = 4;
+        CalculationMenu menu {};
+        MotorWindowStub window(data, menu, false);
+        drive::TextGrid grid = acdrive::NewDiagramGrid();
+        drive::ScriptedPrompter prompter;
+        const acdrive::FileOpenResult result
+            = acdrive::OpenFileNamed(c.name, grid, window.texts, data, prompter, window);
+        EXPECT_EQ(result.open, c.open);
+        EXPECT_TRUE(result.gridRead);
+        EXPECT_EQ(window.shown, c.motorShown);
+        if (c.motorShown) {
+            EXPECT_EQ(window.texts.Edit(1), c.edit1);
+        }
+        EXPECT_EQ(data.tachoPoints[2].speed, c.speed2);
+        EXPECT_EQ(grid.Cell(2, 2), c.speed2 == 0 ? "0" : "98");
+        EXPECT_EQ(data.diagramEntered, c.speed2 != 0);
+        EXPECT_EQ(data.pointCount, 4);
+        EXPECT_EQ(prompter.notices(), c.notices);
+    }
+    EXPECT_EQ(acdrive::NotOurFileMessage("/a/b.dpt"),
+        "Файл /a/b.dpt не открыт:\rпрограмма читает файлы тахограмм (.tah)\rи параметров двигателя (.mot)");
+}
+
 } // namespace

@@ -117,6 +117,7 @@ TEST(MotorWindow, SavedFieldsLoadBackAsShortestNumbersAndAcceptAsFractions)
         (Fields { "13", "220", "104,7", "6,4", "36,5", "398", "83,5", "0,81", "16,62", "0,363", "0,635",
             "0,597", "0,831" }));
     EXPECT_TRUE(prompter.notices().empty());
+    EXPECT_EQ(dialogs.usedFiles, std::vector<std::string>({ dir + "/sample.mot", dir + "/sample.mot" }));
 
     AcWorkingData accepted;
     acdrive::AcceptMotorData(loaded, accepted);

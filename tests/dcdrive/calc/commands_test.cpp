@@ -266,4 +266,51 @@ TEST(LoadDiagramIntoMain, NamedFileIsAcceptedLikeTheChosenOne)
     EXPECT_EQ(data.tachoPointCount, 10);
 }
 
+// A file opened by name goes to the load of its type: a ".tah" into the editor's grid, accepted
+// as the main window's load accepts it, a ".dpt" into the motor window's edits, and the window
+// is shown for the user to accept them; a file that cannot be opened or of another type changes
+// nothing but a message.
+TEST(OpenFileNamed, GoesToTheLoadOfItsType)
+{
+    const std::string dir = drivetest::ScratchDir();
+    const std::string missing = dir + "/missing.dpt";
+    const std::string acMotor = dir + "/motor.mot";
+    struct Case {
+        std::string name;
+        drive::DocumentOpen open;
+        const char* speed2; // grid: speed of row 2
+        const char* edit1; // motor window: Uн
+        int motorShown;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        { drivetest::DataPath("dc-forward-reverse-pause-10s.tah"), drive::DocumentOpen::Read, "150", "0", 0,
+            {} },
+        { drivetest::DataPath("dc-motor-4kw-220v.dpt"), drive::DocumentOpen::Read, "0", "220", 1, {} },
+        { missing, drive::DocumentOpen::CannotOpen, "0", "0", 0,
+            { " Ошибка при попытке открытия файла " + missing } },
+        { acMotor, drive::DocumentOpen::Refused, "0", "0", 0, { dcdrive::NotOurFileMessage(acMotor) } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drive::TextGrid grid = dcdrive::MakeTachoGrid();
+        dcdrive::DcMotorEdits edits = dcdrive::MakeMotorEdits();
+        drive::ScriptedPrompter prompter;
+        dctest::RecordingWindows windows;
+        dcdrive::DcWorkingData data;
+        const dcdrive::FileOpenResult result
+            = dcdrive::OpenFileNamed(c.name, grid, edits, data, prompter, windows);
+        EXPECT_EQ(result.open, c.open);
+        EXPECT_EQ(grid.Cell(2, 2), c.speed2);
+        const bool accepted = std::string(c.speed2) == "150";
+        EXPECT_EQ(result.diagram.accepted, accepted);
+        EXPECT_EQ(data.tachoSpeed[1], accepted ? 150 : 0);
+        EXPECT_EQ(result.diagram.chart.points.size(), accepted ? 10u : 0u);
+        EXPECT_EQ(edits[0], c.edit1);
+        EXPECT_EQ(windows.motorWindowShown, c.motorShown);
+        EXPECT_EQ(windows.editorShown, 0);
+        EXPECT_EQ(prompter.notices(), c.notices);
+    }
+}
+
 } // namespace

@@ -191,6 +191,9 @@ TEST(MotorFile, SavesUnderItsNameAndLoadsBack)
     EXPECT_EQ(dcdrive::LoadMotorDataFile(edits, dialogs, prompter), dcdrive::MotorLoad::Loaded);
     EXPECT_EQ(edits, dctest::Motor4kw());
     EXPECT_TRUE(prompter.notices().empty());
+    // The files written and read are the ones the program lists among its recent files.
+    EXPECT_EQ(dialogs.usedFiles,
+        std::vector<std::string>({ dir + "/motor.Dpt", dir + "/motor.dpt", dir + "/motor.dpt" }));
 }
 
 TEST(MotorFile, AnUnparsableEditLeavesAnExistingFileUnchanged)
@@ -229,6 +232,7 @@ TEST(MotorFile, ReportsFilesItCannotWriteOrOpenAndShortFiles)
         dcdrive::LoadMotorDataFileNamed(edits, prompter, dir + "/short.dpt"), dcdrive::MotorLoad::Damaged);
     EXPECT_EQ(edits[11], "12,5");
     EXPECT_EQ(edits[12], "0");
+    EXPECT_TRUE(dialogs.usedFiles.empty());
 
     EXPECT_EQ(prompter.notices(),
         std::vector<std::string>({ "Ошибка при сохранении файла " + dir + "/missing/motor",
