@@ -85,6 +85,23 @@ inline constexpr char kHelpCaption[] = "Справка";
 // The about box has neither border nor close box: a line under its picture says how to close it.
 inline constexpr char kSplashCloseHint[] = "Щелкните по рисунку, чтобы закрыть";
 
+// The submenu of "Данные" with the files last opened or saved, and its item that empties it.
+inline constexpr char kMenuRecentFiles[] = "Недавние файлы";
+inline constexpr char kMenuClearRecentFiles[] = "Очистить список";
+
+// What `acdrive --help` prints.
+inline constexpr char kCommandLineHelp[]
+    = "Использование: acdrive [ФАЙЛ ...]\n"
+      "Расчет энергетических показателей ЭП переменного тока.\n"
+      "\n"
+      "Каждый названный файл открывается так же, как его открывают кнопки главного окна:\n"
+      "  *.tah  тахограмма и нагрузочная диаграмма (в таблицу окна тахограммы);\n"
+      "  *.mot  параметры двигателя (в окно «Параметры двигателя», чтобы принять их).\n"
+      "\n"
+      "Параметры:\n"
+      "  -h, --help     показать эту справку и выйти\n"
+      "  -v, --version  показать версию программы и выйти\n";
+
 // The tachogram editor's error panel, shown when a grid read meets a cell that is not a number.
 inline constexpr char kErrorPanelText[] = "Введеные данные содержат ошибку повторите ввод";
 // Headers of the editor's grid, columns 0 .. 5.

@@ -12,7 +12,10 @@
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachochart.h"
 #include "acdrive/ui/tachowindow.h"
+#include "common/ui/filedrops.h"
 #include "common/ui/placement.h"
+#include "common/ui/programsettings.h"
+#include "common/ui/recentfiles.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -44,11 +47,13 @@ constexpr int kExitButtonInset = 37; // from the tool bar's right edge to the ex
 
 } // namespace
 
-TForm1::TForm1(AcServices& services, AcWindows& windows, QWidget* parent)
+TForm1::TForm1(
+    AcServices& services, AcWindows& windows, drive::ui::ProgramSettings& settings, QWidget* parent)
     : QMainWindow(parent)
     , services_(services)
     , data_(services.data)
     , windows_(windows)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(Text(kMainCaption));
@@ -79,6 +84,7 @@ TForm1::TForm1(AcServices& services, AcWindows& windows, QWidget* parent)
     views_ = new QGridLayout(clientArea);
     views_->setContentsMargins(0, 0, 0, 0);
     resultsPane_ = new ResultsPane(clientArea);
+    drive::ui::PassDropsToWindow(resultsPane_);
     views_->addWidget(resultsPane_, 0, 0);
     row->addWidget(clientArea, 1);
     row->addWidget(BuildSidePanel());
@@ -86,6 +92,8 @@ TForm1::TForm1(AcServices& services, AcWindows& windows, QWidget* parent)
     setCentralWidget(central);
     BuildMenu();
     BuildToolBar(toolBar_);
+    new drive::ui::FileDropTarget(this, [this](const QStringList& files) { OpenFiles(files); });
+    placed_ = settings_.RememberWindowPlacement(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -109,6 +117,11 @@ void TForm1::BuildMenu()
     QAction* diagram = dataMenu_->addAction(Text(kMenuDiagram));
     diagram->setObjectName(QStringLiteral("DiagramItem"));
     connect(diagram, &QAction::triggered, this, &TForm1::ShowEditor);
+    dataMenu_->addSeparator();
+    auto* recent = new drive::ui::RecentFilesMenu(
+        Text(kMenuRecentFiles), Text(kMenuClearRecentFiles), settings_, services_.prompter, dataMenu_);
+    dataMenu_->addMenu(recent);
+    connect(recent, &drive::ui::RecentFilesMenu::openRequested, this, &TForm1::OpenFile);
     // "Данные" opens with Ctrl+D.
     auto* dataShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(dataShortcut, &QShortcut::activated, this,
@@ -194,6 +207,8 @@ void TForm1::BuildToolBar(QWidget* toolBar)
         }
         if (tool.glyph == Glyph::Results)
             resultsButton_ = button;
+        if (tool.glyph == Glyph::Tachogram)
+            tachogramButton_ = button;
         x += kToolButtonSize + 1;
     }
     resultsButton_->setChecked(true);
@@ -402,6 +417,7 @@ ComparisonChart& TForm1::barChart()
 
 void TForm1::AddChartView(QWidget* chart, bool shown)
 {
+    drive::ui::PassDropsToWindow(chart);
     chart->setVisible(shown);
     views_->addWidget(chart, 0, 0);
     resultsPane_->raise();
@@ -486,6 +502,35 @@ void TForm1::ShowHelp()
 void TForm1::ShowAbout()
 {
     windows_.Splash().exec();
+}
+
+void TForm1::OpenFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        OpenFile(path);
+}
+
+void TForm1::OpenFile(const QString& path)
+{
+    TForm2& editor = windows_.Editor();
+    MotorWindow& motor = windows_.Motor();
+    FileOpenResult opened;
+    Guarded(this, [&] {
+        opened = OpenFileNamed(
+            path.toStdString(), editor.grid(), motor.texts(), data_, services_.prompter, motor);
+    });
+    if (opened.kind == drive::DocumentKind::Diagram && opened.open != drive::DocumentOpen::CannotOpen
+        && opened.open != drive::DocumentOpen::Refused) {
+        editor.ShowGrid();
+        if (!opened.gridRead)
+            editor.ShowErrorPanel();
+        editor.DrawTacho();
+        tachogramButton_->setChecked(true);
+        ShowTachogram();
+    }
+    if (opened.open == drive::DocumentOpen::Read)
+        settings_.AddRecentFile(path);
+    ApplyMenu();
 }
 
 bool TForm1::event(QEvent* event)

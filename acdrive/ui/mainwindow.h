@@ -4,6 +4,7 @@
 #include "acdrive/ui/services.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 
 class QAction;
@@ -13,6 +14,10 @@ class QGroupBox;
 class QMenu;
 class QRadioButton;
 class QToolButton;
+
+namespace drive::ui {
+class ProgramSettings;
+}
 
 namespace acdrive::ui {
 
@@ -26,12 +31,15 @@ class TachogramChart;
 // bar, the four views (results pane, tachogram chart, comparison pie and bar charts) and the
 // side panel choosing what the charts show. Each command calls one core operation
 // (acdrive/calc/commands.h) under Guarded, so an error that ends it appears in the standard
-// error box, and then shows what changed.
+// error box, and then shows what changed. Files dropped on it are opened, "Данные" offers the
+// recent files, and it comes back with the size and position it had when it last closed.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // `windows` are the editor, the motor window and the splash window its commands show.
-    TForm1(AcServices& services, AcWindows& windows, QWidget* parent = nullptr);
+    // `windows` are the editor, the motor window and the splash window its commands show;
+    // `settings` keep the recent files and the window's placement.
+    TForm1(AcServices& services, AcWindows& windows, drive::ui::ProgramSettings& settings,
+        QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The tag (1 .. 7) of the checked "2-й график" button, 0 when none is checked.
@@ -64,6 +72,11 @@ public:
     void ChoosePrinter();
     void ShowHelp();
     void ShowAbout();
+    // Opens files named on the command line, dropped on the window or chosen among the recent
+    // files, each as the load command of its type would (OpenFileNamed); a ".tah" then shows
+    // the tachogram chart with the diagram loaded. A file read whole joins the recent files.
+    void OpenFiles(const QStringList& paths);
+    void OpenFile(const QString& path);
 
     ResultsPane& resultsPane() { return *resultsPane_; }
     // The chart views, made on first use.
@@ -92,6 +105,7 @@ private:
     AcServices& services_;
     AcWorkingData& data_;
     AcWindows& windows_;
+    drive::ui::ProgramSettings& settings_;
     HelpWindow* help_ = nullptr;
 
     std::array<QAction*, kMethodCount + 1> calculationActions_ {};
@@ -101,6 +115,7 @@ private:
     QToolButton* exitButton_ = nullptr;
     QButtonGroup* viewButtons_ = nullptr;
     QToolButton* resultsButton_ = nullptr;
+    QToolButton* tachogramButton_ = nullptr;
 
     QGridLayout* views_ = nullptr;
     ResultsPane* resultsPane_ = nullptr;

@@ -1,5 +1,6 @@
 #include "acdrive/ui/program.h"
 
+#include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
 #include "acdrive/ui/dialogprompter.h"
 #include "acdrive/ui/mainwindow.h"
@@ -8,7 +9,12 @@
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
 #include "common/ui/application.h"
+#include "common/ui/programsettings.h"
 #include "common/ui/qtfiledialogs.h"
+#include "common/ui/recentfiles.h"
+
+#include <QSettings>
+#include <QTimer>
 
 namespace acdrive::ui {
 namespace {
@@ -21,8 +27,9 @@ QString FileDialogName(bool save, const std::string&)
 
 } // namespace
 
-AcProgram::AcProgram(std::unique_ptr<drive::FileDialogs> dialogs)
-    : prompter_(std::make_unique<DialogPrompter>(nullptr))
+AcProgram::AcProgram(std::unique_ptr<drive::FileDialogs> dialogs, std::unique_ptr<QSettings> settings)
+    : settings_(std::make_unique<drive::ui::ProgramSettings>(QStringLiteral("acdrive"), std::move(settings)))
+    , prompter_(std::make_unique<DialogPrompter>(nullptr))
     , editorPrompter_(std::make_unique<DialogPrompter>(nullptr))
     , motorPrompter_(std::make_unique<DialogPrompter>(nullptr))
     , givenDialogs_(std::move(dialogs))
@@ -32,13 +39,14 @@ AcProgram::AcProgram(std::unique_ptr<drive::FileDialogs> dialogs)
 {
     const auto services = [this](DialogPrompter& prompter, drive::ui::QtFileDialogs& platformDialogs) {
         drive::FileDialogs& chosen = givenDialogs_ ? *givenDialogs_ : platformDialogs;
-        return std::make_unique<AcServices>(AcServices { data_, menu_, prompter, chosen });
+        recentDialogs_.push_back(std::make_unique<drive::ui::RecentFileDialogs>(chosen, *settings_));
+        return std::make_unique<AcServices>(AcServices { data_, menu_, prompter, *recentDialogs_.back() });
     };
     mainServices_ = services(*prompter_, *fileDialogs_);
     editorServices_ = services(*editorPrompter_, *editorFileDialogs_);
     motorServices_ = services(*motorPrompter_, *motorFileDialogs_);
 
-    main_ = std::make_unique<TForm1>(*mainServices_, *this);
+    main_ = std::make_unique<TForm1>(*mainServices_, *this, *settings_);
     editor_ = std::make_unique<TForm2>(*editorServices_, [this] { return main_->WhatIsGraph(); });
     motor_ = std::make_unique<MotorWindow>(*motorServices_);
     splash_ = std::make_unique<SplashWindow>();
@@ -64,11 +72,24 @@ AcProgram::AcProgram(std::unique_ptr<drive::FileDialogs> dialogs)
 
 AcProgram::~AcProgram() = default;
 
+void AcProgram::Start(const QStringList& files)
+{
+    main_->show();
+    if (!files.isEmpty())
+        QTimer::singleShot(0, main_.get(), [this, files] { main_->OpenFiles(files); });
+}
+
 int RunProgram(int argc, char** argv, const TourStarter& startTour)
 {
+    if (const std::optional<int> status
+        = drive::ui::AnswerHelpOrVersion(argc, argv, "acdrive", kCommandLineHelp))
+        return *status;
     drive::ui::Application app(argc, argv, QStringLiteral("acdrive"), &ProgramIcon);
+    const drive::ui::StartRequest request = drive::ui::ReadStartRequest("acdrive", kCommandLineHelp);
+    if (request.exitStatus)
+        return *request.exitStatus;
     AcProgram program;
-    program.mainWindow().show();
+    program.Start(request.files);
     if (!startTour)
         return app.Run("ACDRIVE_QUIT_WHEN_SHOWN");
     return app.Run("ACDRIVE_QUIT_WHEN_SHOWN", "ACDRIVE_TOUR",

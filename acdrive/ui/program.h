@@ -7,12 +7,18 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QSettings;
 
 namespace drive::ui {
+class ProgramSettings;
 class QtFileDialogs;
-}
+class RecentFileDialogs;
+} // namespace drive::ui
 
 namespace acdrive::ui {
 
@@ -32,8 +38,10 @@ class TForm1;
 class AcProgram : public AcWindows {
 public:
     // `dialogs` takes the place of the platform's file dialogs of every window (the tests give
-    // fixed names).
-    explicit AcProgram(std::unique_ptr<drive::FileDialogs> dialogs = nullptr);
+    // fixed names); `settings` the user's settings of the program (the tests give a scratch
+    // file).
+    explicit AcProgram(
+        std::unique_ptr<drive::FileDialogs> dialogs = nullptr, std::unique_ptr<QSettings> settings = nullptr);
     ~AcProgram() override;
 
     AcProgram(const AcProgram&) = delete;
@@ -47,6 +55,11 @@ public:
     NumberDialog& numberDialog() { return *numberDialog_; }
     ChoiceDialog& choiceDialog() { return *choiceDialog_; }
     DialogPrompter& prompter() { return *prompter_; }
+    drive::ui::ProgramSettings& settings() { return *settings_; }
+
+    // Shows the main window and, once the event loop runs, opens `files` (the command line's)
+    // in order, as TForm1::OpenFiles does.
+    void Start(const QStringList& files);
 
     TForm2& Editor() override { return *editor_; }
     MotorWindow& Motor() override { return *motor_; }
@@ -55,6 +68,7 @@ public:
 private:
     AcWorkingData data_ {};
     CalculationMenu menu_ {};
+    std::unique_ptr<drive::ui::ProgramSettings> settings_;
     // The prompt service and the file dialogs of each window that asks (message boxes and
     // dialogs open over the window that asked).
     std::unique_ptr<DialogPrompter> prompter_;
@@ -64,6 +78,9 @@ private:
     std::unique_ptr<drive::ui::QtFileDialogs> fileDialogs_;
     std::unique_ptr<drive::ui::QtFileDialogs> editorFileDialogs_;
     std::unique_ptr<drive::ui::QtFileDialogs> motorFileDialogs_;
+    // Each window's dialogs as it uses them: they list the files read or written whole among
+    // the recent files.
+    std::vector<std::unique_ptr<drive::ui::RecentFileDialogs>> recentDialogs_;
     std::unique_ptr<AcServices> mainServices_;
     std::unique_ptr<AcServices> editorServices_;
     std::unique_ptr<AcServices> motorServices_;
@@ -79,8 +96,9 @@ private:
 // Starts a screenshot tour over the running program; it saves its pictures into `folder`.
 using TourStarter = std::function<std::unique_ptr<QObject>(AcProgram& program, const QString& folder)>;
 
-// Sets up the application (Russian texts of the standard dialogs, the program icon), creates
-// the program, shows the main window and runs until it is closed. A build with the screenshot
+// Answers --help and --version, sets up the application (Russian texts of the standard
+// dialogs, the program icon), creates the program, shows the main window, opens the files named
+// on the command line and runs until the main window is closed. A build with the screenshot
 // tours passes `startTour`, run when ACDRIVE_TOUR names a folder.
 int RunProgram(int argc, char** argv, const TourStarter& startTour = {});
 

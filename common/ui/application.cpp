@@ -1,8 +1,12 @@
 #include "common/ui/application.h"
 
+#include "common/commandline.h"
+#include "common/ui/filedrops.h"
+
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
+#include <iostream>
 
 namespace drive::ui {
 
@@ -26,6 +30,29 @@ int Application::Run(const char* quitSwitch, const char* tourSwitch, const TourS
     else if (qEnvironmentVariableIsSet(quitSwitch))
         QTimer::singleShot(0, this, &QCoreApplication::quit);
     return exec();
+}
+
+std::optional<int> AnswerHelpOrVersion(
+    int argc, char** argv, const std::string& program, const std::string& help)
+{
+    const drive::CommandLine line = drive::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.action != drive::CommandLine::Action::Help && line.action != drive::CommandLine::Action::Version)
+        return std::nullopt;
+    return drive::AnswerCommandLine(line, program, help, std::cout, std::cerr);
+}
+
+StartRequest ReadStartRequest(const std::string& program, const std::string& help)
+{
+    std::vector<std::string> arguments;
+    const QStringList given = QCoreApplication::arguments();
+    for (qsizetype k = 1; k < given.size(); ++k)
+        arguments.push_back(given[k].toStdString());
+    const drive::CommandLine line = drive::ReadCommandLine(arguments);
+    StartRequest request;
+    request.exitStatus = drive::AnswerCommandLine(line, program, help, std::cout, std::cerr);
+    for (const std::string& file : line.files)
+        request.files.append(AbsolutePath(QString::fromStdString(file)));
+    return request;
 }
 
 } // namespace drive::ui

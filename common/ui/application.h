@@ -4,9 +4,12 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace drive::ui {
 
@@ -30,5 +33,21 @@ public:
 private:
     QTranslator qtTexts_;
 };
+
+// Answers -h/--help and -v/--version (drive::AnswerCommandLine) before the application object is
+// made, so that they need no screen: the exit status, or nullopt to go on. Anything else,
+// Qt's own options such as -platform included, is left for ReadStartRequest.
+std::optional<int> AnswerHelpOrVersion(
+    int argc, char** argv, const std::string& program, const std::string& help);
+
+// What the command line asks of a starting program.
+struct StartRequest {
+    std::optional<int> exitStatus; // set when the program is not to start (help, version, a bad option)
+    QStringList files; // the files to open, as absolute paths
+};
+
+// Reads the application's command line once Qt has taken its own options; the help, the
+// version and a bad option are answered on the standard output or error.
+StartRequest ReadStartRequest(const std::string& program, const std::string& help);
 
 } // namespace drive::ui

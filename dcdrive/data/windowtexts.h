@@ -47,6 +47,9 @@ inline constexpr const char* kMemoPlaceholder
       "затем кнопка с зеленой галочкой — «Принятие изменений».\n"
       "3. «Расчет» → «Схема Г-Д» или «Схема ТП-Д».\n\n"
       "Подробнее — «Помощь» → «Справка» (F1).";
+// The submenu of "Файл" with the files last opened or saved, and its item that empties it.
+inline constexpr const char* kMenuRecentFiles = "Недавние файлы";
+inline constexpr const char* kMenuClearRecentFiles = "Очистить список";
 // Main window tool button hints
 inline constexpr const char* kHintLoadDiagram = "Загрузить данные тахограммы";
 inline constexpr const char* kHintLoadMotor = "Загрузить данные двигателя";
@@ -169,5 +172,18 @@ inline constexpr std::array<const char*, 13> kMotorEditLabels = {
 inline constexpr const char* kTachoFileFilter = "Файлы тахограмм|*.tah";
 inline constexpr const char* kChartPictureFilter = "Точечьный рисунок BMP|*.bmp";
 inline constexpr const char* kMotorFileFilter = "Файлы данных ЭД|*.dpt";
+
+// What `dcdrive --help` prints.
+inline constexpr const char* kCommandLineHelp
+    = "Использование: dcdrive [ФАЙЛ ...]\n"
+      "Программа расчета энергетических показателей электропривода постоянного тока.\n"
+      "\n"
+      "Каждый названный файл открывается так же, как его открывают команды меню «Файл»:\n"
+      "  *.tah  тахограмма (в таблицу тахограммы и на график главного окна);\n"
+      "  *.dpt  данные двигателя (в окно «Ввод данных», чтобы принять их).\n"
+      "\n"
+      "Параметры:\n"
+      "  -h, --help     показать эту справку и выйти\n"
+      "  -v, --version  показать версию программы и выйти\n";
 
 } // namespace dcdrive

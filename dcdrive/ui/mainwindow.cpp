@@ -1,6 +1,9 @@
 #include "dcdrive/ui/mainwindow.h"
 
+#include "common/ui/filedrops.h"
 #include "common/ui/placement.h"
+#include "common/ui/programsettings.h"
+#include "common/ui/recentfiles.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
@@ -32,10 +35,11 @@ QString Text(const char* text)
 
 } // namespace
 
-TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
+TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings& settings, QWidget* parent)
     : QMainWindow(parent)
     , services_(services)
     , forms_(forms)
+    , settings_(settings)
     , memo1_(new QPlainTextEdit)
     , views_(new QStackedWidget)
     , speedButton4_(nullptr)
@@ -54,6 +58,11 @@ TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
     connect(file->addAction(Text(kMenuLoadMotor)), &QAction::triggered, this, &TForm1::LoadMotorData);
     connect(file->addAction(Text(kMenuSaveDiagram)), &QAction::triggered, this, &TForm1::SaveDiagramData);
     connect(file->addAction(Text(kMenuSaveMotor)), &QAction::triggered, this, &TForm1::SaveMotorData);
+    file->addSeparator();
+    auto* recent = new drive::ui::RecentFilesMenu(
+        Text(kMenuRecentFiles), Text(kMenuClearRecentFiles), settings_, services_.prompter, file);
+    file->addMenu(recent);
+    connect(recent, &drive::ui::RecentFilesMenu::openRequested, this, &TForm1::OpenFile);
     file->addSeparator();
     connect(file->addAction(Text(kMenuExit)), &QAction::triggered, this, &QWidget::close);
     QMenu* input = menu->addMenu(Text(kMenuInput));
@@ -127,9 +136,12 @@ TForm1::TForm1(DcServices& services, DcForms& forms, QWidget* parent)
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1_->setPlaceholderText(Text(kMemoPlaceholder));
+    drive::ui::PassDropsToWindow(memo1_);
     views_->addWidget(memo1_);
     views_->setCurrentWidget(memo1_);
     setCentralWidget(views_);
+    new drive::ui::FileDropTarget(this, [this](const QStringList& files) { OpenFiles(files); });
+    placed_ = settings_.RememberWindowPlacement(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -237,6 +249,7 @@ TachogramChart& TForm1::ShowChart()
     speedButton7_->setChecked(true);
     if (!chart1_) {
         chart1_ = new TachogramChart(TachogramChart::SpeedAxis::Automatic);
+        drive::ui::PassDropsToWindow(chart1_);
         views_->addWidget(chart1_);
     }
     views_->setCurrentWidget(chart1_);
@@ -249,6 +262,29 @@ void TForm1::ShowNewestResults()
     views_->setCurrentWidget(memo1_);
     memo1_->moveCursor(QTextCursor::End);
     memo1_->ensureCursorVisible();
+}
+
+void TForm1::OpenFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        OpenFile(path);
+}
+
+void TForm1::OpenFile(const QString& path)
+{
+    FileOpenResult opened;
+    Guarded(this, [&] {
+        forms_.Form4().EditGrid([&](drive::TextGrid& grid) {
+            opened = OpenFileNamed(path.toStdString(), grid, forms_.Form2().Edits(), services_.data,
+                services_.prompter, services_.windows);
+        });
+        // A diagram read in whole or in part shows in the chart as the main window's load shows it.
+        if (opened.kind == drive::DocumentKind::Diagram
+            && (opened.open == drive::DocumentOpen::Read || opened.open == drive::DocumentOpen::ReadInPart))
+            ShowChart().Show(opened.diagram.chart);
+    });
+    if (opened.open == drive::DocumentOpen::Read)
+        settings_.AddRecentFile(path);
 }
 
 } // namespace dcdrive::ui

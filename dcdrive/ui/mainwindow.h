@@ -5,11 +5,16 @@
 #include "dcdrive/ui/services.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
 class QPlainTextEdit;
 class QStackedWidget;
 class QToolButton;
+
+namespace drive::ui {
+class ProgramSettings;
+}
 
 namespace dcdrive::ui {
 
@@ -18,12 +23,15 @@ class TachogramChart;
 
 // The main window "Программа расчета энергетических показателей электропривода": menu, the
 // tool bar CoolBar1 and, on top of each other, the memo Memo1 with the reports and the load
-// diagram chart Chart1.
+// diagram chart Chart1. Files dropped on it are opened, "Файл" offers the recent files, and it
+// comes back with the size and position it had when it last closed.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // `forms` are the windows the commands open.
-    TForm1(DcServices& services, DcForms& forms, QWidget* parent = nullptr);
+    // `forms` are the windows the commands open; `settings` keep the recent files and the
+    // window's placement.
+    TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings& settings,
+        QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The memo as the calculations' line sink.
@@ -54,6 +62,11 @@ public:
     void SpeedButton6Click();
     // "Показать график тахограммы и нагрузочной диаграммы ": the chart shows the curve.
     void SpeedButton7Click();
+    // Opens files named on the command line, dropped on the window or chosen among the recent
+    // files, each as the load command of its type would (OpenFileNamed); a ".tah" then shows
+    // in the chart. A file read whole joins the recent files.
+    void OpenFiles(const QStringList& paths);
+    void OpenFile(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +79,7 @@ private:
 
     DcServices& services_;
     DcForms& forms_;
+    drive::ui::ProgramSettings& settings_;
     QPlainTextEdit* memo1_;
     // Made when first shown.
     TachogramChart* chart1_ = nullptr;

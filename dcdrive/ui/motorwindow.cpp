@@ -88,6 +88,7 @@ TForm2::TForm2(DcServices& services, QWidget* parent)
 
 void TForm2::showEvent(QShowEvent* event)
 {
+    RefreshEdits();
     QDialog::showEvent(event);
     drive::ui::CentreOnScreen(this);
 }

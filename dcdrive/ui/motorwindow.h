@@ -17,8 +17,10 @@ class TForm2 : public QDialog {
 public:
     explicit TForm2(DcServices& services, QWidget* parent = nullptr);
 
-    // The texts of Edit1 .. Edit13.
+    // The texts of Edit1 .. Edit13, which the main window also loads into; the edits show
+    // them again each time the window is shown.
     const DcMotorEdits& Edits() const { return edits_; }
+    DcMotorEdits& Edits() { return edits_; }
 
     // LoadMotorDataFile into the edits (also the main window's commands), whether or not the
     // window is shown.

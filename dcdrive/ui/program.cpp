@@ -1,7 +1,9 @@
 #include "dcdrive/ui/program.h"
 
 #include "common/ui/application.h"
+#include "common/ui/programsettings.h"
 #include "common/ui/qtfiledialogs.h"
+#include "common/ui/recentfiles.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/artwork.h"
@@ -9,6 +11,9 @@
 #include "dcdrive/ui/motorwindow.h"
 #include "dcdrive/ui/systemwindows.h"
 #include "dcdrive/ui/tachoeditor.h"
+
+#include <QSettings>
+#include <QTimer>
 
 namespace dcdrive::ui {
 namespace {
@@ -24,10 +29,12 @@ QString FileDialogName(bool save, const std::string& filter)
 
 } // namespace
 
-DcProgram::DcProgram(std::unique_ptr<drive::FileDialogs> dialogs)
-    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<drive::ui::QtFileDialogs>(FileDialogName))
-    , services_ { data_, prompter_, *dialogs_, *this }
-    , form1_(std::make_unique<TForm1>(services_, *this))
+DcProgram::DcProgram(std::unique_ptr<drive::FileDialogs> dialogs, std::unique_ptr<QSettings> settings)
+    : settings_(std::make_unique<drive::ui::ProgramSettings>(QStringLiteral("dcdrive"), std::move(settings)))
+    , dialogs_(dialogs ? std::move(dialogs) : std::make_unique<drive::ui::QtFileDialogs>(FileDialogName))
+    , recentDialogs_(std::make_unique<drive::ui::RecentFileDialogs>(*dialogs_, *settings_))
+    , services_ { data_, prompter_, *recentDialogs_, *this }
+    , form1_(std::make_unique<TForm1>(services_, *this, *settings_))
 {
     prompter_.SetMainWindow(form1_.get());
 }
@@ -86,11 +93,24 @@ void DcProgram::ShowMotorWindow()
     Form2().exec();
 }
 
+void DcProgram::Start(const QStringList& files)
+{
+    form1_->show();
+    if (!files.isEmpty())
+        QTimer::singleShot(0, form1_.get(), [this, files] { form1_->OpenFiles(files); });
+}
+
 int RunProgram(int argc, char** argv, const TourStarter& startTour)
 {
+    if (const std::optional<int> status
+        = drive::ui::AnswerHelpOrVersion(argc, argv, "dcdrive", kCommandLineHelp))
+        return *status;
     drive::ui::Application app(argc, argv, QStringLiteral("dcdrive"), &ProgramIcon);
+    const drive::ui::StartRequest request = drive::ui::ReadStartRequest("dcdrive", kCommandLineHelp);
+    if (request.exitStatus)
+        return *request.exitStatus;
     DcProgram program;
-    program.Form1().show();
+    program.Start(request.files);
     if (!startTour)
         return app.Run("DCDRIVE_QUIT_WHEN_SHOWN");
     return app.Run("DCDRIVE_QUIT_WHEN_SHOWN", "DCDRIVE_TOUR",

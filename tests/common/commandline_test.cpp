@@ -21,6 +21,11 @@ struct LineCase {
     std::string badOption;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CommandLineTest : public ::testing::TestWithParam<LineCase> { };
 
 TEST_P(CommandLineTest, Reads)

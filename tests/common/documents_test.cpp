@@ -12,6 +12,11 @@ struct KindCase {
     DocumentKind kind;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
 class DocumentKindTest : public ::testing::TestWithParam<KindCase> { };
 
 TEST_P(DocumentKindTest, ExtensionTellsTheLoad)

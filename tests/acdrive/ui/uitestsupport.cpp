@@ -13,6 +13,12 @@
 #include <algorithm>
 
 namespace uitest {
+namespace {
+
+// Before main: no test touches the user's settings.
+[[maybe_unused]] const bool kScratchSettings = UseScratchSettingsFolder();
+
+} // namespace
 
 QList<QToolButton*> ToolButtons(QWidget* window, const char* hint)
 {

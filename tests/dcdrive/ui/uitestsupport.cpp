@@ -12,12 +12,18 @@
 #include <QTest>
 
 namespace uitest {
+namespace {
+
+// Before main: no test touches the user's settings.
+[[maybe_unused]] const bool kScratchSettings = UseScratchSettingsFolder();
+
+} // namespace
 
 TestProgram::TestProgram()
 {
     auto fixed = std::make_unique<drive::FixedFileDialogs>();
     dialogs = fixed.get();
-    program = std::make_unique<dcdrive::ui::DcProgram>(std::move(fixed));
+    program = std::make_unique<dcdrive::ui::DcProgram>(std::move(fixed), SettingsIn(NewSettingsFile()));
 }
 
 QString DataFile(const char* name)

@@ -34,4 +34,14 @@ ModalScript::Step ExpectErrorBox(const QString& text, ModalScript& script)
     };
 }
 
+ModalScript::Step ExpectMessageBox(const char* name, const QString& text, ModalScript& script)
+{
+    return [name, text, &script](QWidget* window) {
+        if (QMessageBox* box = ExpectBox(window, name, script)) {
+            ExpectBoxText(box, text, script);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    };
+}
+
 } // namespace uitest

@@ -1,6 +1,8 @@
 #include "tests/support/ui/testfiles.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace uitest {
 
@@ -13,6 +15,32 @@ QStringList FileLines(const QString& relativePath)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+namespace {
+
+QTemporaryDir& ScratchSettingsFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+} // namespace
+
+bool UseScratchSettingsFolder()
+{
+    return qputenv("XDG_CONFIG_HOME", ScratchSettingsFolder().path().toLocal8Bit());
+}
+
+QString NewSettingsFile()
+{
+    static int count = 0;
+    return ScratchSettingsFolder().filePath(QStringLiteral("test-%1.ini").arg(++count));
+}
+
+std::unique_ptr<QSettings> SettingsIn(const QString& file)
+{
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 } // namespace uitest

@@ -1,0 +1,87 @@
+#include "common/ui/programsettings.h"
+
+#include "common/recentfiles.h"
+#include "common/ui/filedrops.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QWidget>
+
+namespace drive::ui {
+namespace {
+
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+const QString kPlacementKey = QStringLiteral("mainWindow/geometry");
+
+} // namespace
+
+ProgramSettings::ProgramSettings(const QString& program, std::unique_ptr<QSettings> store)
+    : store_(store ? std::move(store) : std::make_unique<QSettings>(QStringLiteral("drivecalc"), program))
+{
+}
+
+ProgramSettings::~ProgramSettings() = default;
+
+QStringList ProgramSettings::RecentFiles() const
+{
+    std::vector<std::string> stored;
+    for (const QString& name : store_->value(kRecentFilesKey).toStringList())
+        stored.push_back(name.toStdString());
+    const drive::RecentFiles recent(stored);
+    QStringList names;
+    for (const std::string& name : recent.names())
+        names.append(QString::fromStdString(name));
+    return names;
+}
+
+template <typename Change> void ProgramSettings::ChangeRecentFiles(Change&& change)
+{
+    // The list is read again first: another running copy of the program may have changed it.
+    std::vector<std::string> stored;
+    for (const QString& name : RecentFiles())
+        stored.push_back(name.toStdString());
+    drive::RecentFiles recent(stored);
+    change(recent);
+    QStringList names;
+    for (const std::string& name : recent.names())
+        names.append(QString::fromStdString(name));
+    store_->setValue(kRecentFilesKey, names);
+    store_->sync();
+    emit recentFilesChanged();
+}
+
+void ProgramSettings::AddRecentFile(const QString& path)
+{
+    ChangeRecentFiles([&](drive::RecentFiles& recent) { recent.Add(AbsolutePath(path).toStdString()); });
+}
+
+void ProgramSettings::RemoveRecentFile(const QString& path)
+{
+    ChangeRecentFiles([&](drive::RecentFiles& recent) { recent.Remove(path.toStdString()); });
+}
+
+void ProgramSettings::ClearRecentFiles()
+{
+    ChangeRecentFiles([](drive::RecentFiles& recent) { recent.Clear(); });
+}
+
+bool ProgramSettings::RememberWindowPlacement(QWidget& window)
+{
+    window_ = &window;
+    window.installEventFilter(this);
+    // restoreGeometry moves a window whose saved place lies on no screen of today's layout onto
+    // the screen it belonged to, or the primary one.
+    const QByteArray saved = store_->value(kPlacementKey).toByteArray();
+    return !saved.isEmpty() && window.restoreGeometry(saved);
+}
+
+bool ProgramSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::Close) {
+        store_->setValue(kPlacementKey, window_->saveGeometry());
+        store_->sync();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace drive::ui

@@ -1,0 +1,290 @@
+// The program as the desktop reaches it: files named on its command line, dropped on its main
+// window or chosen among its recent files, and the main window's size and position from one run
+// to the next. Every program here keeps its settings in a scratch file of its own.
+
+#include "acdrive/calc/commands.h"
+#include "acdrive/data/windowtexts.h"
+#include "acdrive/ui/mainwindow.h"
+#include "acdrive/ui/program.h"
+#include "acdrive/ui/resultspane.h"
+#include "acdrive/ui/tachochart.h"
+#include "acdrive/ui/tachowindow.h"
+#include "common/filedialogs.h"
+#include "common/recentfiles.h"
+#include "common/ui/programsettings.h"
+#include "uitestsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+using acdrive::ui::AcProgram;
+using acdrive::ui::TForm1;
+using drive::ui::ModalScript;
+
+namespace {
+
+QString DataFile(const char* name)
+{
+    return QStringLiteral(DRIVE_TESTS_DIR "/data/") + QString::fromUtf8(name);
+}
+
+// The texts of the recent-file items of "Данные" → "Недавние файлы" that are shown, in order.
+QStringList RecentItems(TForm1& main)
+{
+    QStringList shown;
+    auto* menu = main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"));
+    if (!menu)
+        return { QStringLiteral("no recent files menu") };
+    emit menu->aboutToShow();
+    for (int k = 1; k <= 8; ++k) {
+        QAction* item = menu->findChild<QAction*>(QStringLiteral("RecentFile%1").arg(k));
+        if (item && item->isVisible())
+            shown.append(item->data().toString());
+    }
+    return shown;
+}
+
+QAction* RecentItem(TForm1& main, const QString& name)
+{
+    return main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"))->findChild<QAction*>(name);
+}
+
+// Copies a fixture of tests/data into `folder` under `name`.
+QString CopyOf(const char* fixture, const QTemporaryDir& folder, const QString& name)
+{
+    const QString copy = folder.filePath(name);
+    QFile::copy(DataFile(fixture), copy);
+    return copy;
+}
+
+// Drops `files` on the main window at `point` as the file manager does; whether it took them.
+bool Drop(TForm1& main, const QList<QUrl>& files, QPoint point = QPoint(200, 200))
+{
+    QMimeData data;
+    data.setUrls(files);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileNamedAtStartIsOpenedAsItsLoadCommandWould_data();
+    void fileNamedAtStartIsOpenedAsItsLoadCommandWould();
+    void droppedFilesAreOpenedAndViewsPassDropsOn();
+    void recentFilesOrderCapAndPruneThemselves();
+    void savedAndLoadedFilesJoinTheRecentFiles();
+    void placementRoundTripsAndStaysOnScreen();
+};
+
+void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("recent");
+    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-folder/cycle.tah"));
+    QTest::newRow("load diagram into the editor grid and the chart")
+        << DataFile("sample-four-points.tah") << "diagram" << true;
+    QTest::newRow("motor data into the motor window to accept")
+        << DataFile("sample-motor.mot") << "motor" << true;
+    QTest::newRow("unreadable file: the load's own message") << missing << "missing" << false;
+    QTest::newRow("DC motor file: not a file of this program")
+        << DataFile("dc-motor-4kw-220v.dpt") << "other" << false;
+}
+
+void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(bool, recent);
+    AcProgram program(nullptr, uitest::SettingsIn(uitest::NewSettingsFile()));
+    TForm1& main = program.mainWindow();
+    ModalScript script;
+    if (kind == QStringLiteral("motor")) {
+        script.Then([&](QWidget* window) {
+            if (!script.Expect(window, QStringLiteral("MotorWindow")))
+                return;
+            // The values read from the file, for the user to accept.
+            QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("13"));
+            QCOMPARE(
+                window->findChild<QLineEdit*>(QStringLiteral("Edit13"))->text(), QStringLiteral("0,831"));
+            QTest::mouseClick(
+                window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+        });
+    } else if (kind == QStringLiteral("missing")) {
+        script.Then(
+            uitest::ExpectMessageBox("NoticeBox", QStringLiteral("Не могу открыть фаил: ") + file, script));
+    } else if (kind == QStringLiteral("other")) {
+        script.Then(uitest::ExpectMessageBox("NoticeBox",
+            QString::fromStdString(acdrive::NotOurFileMessage(file.toStdString())).replace(u'\r', u'\n'),
+            script));
+    }
+
+    program.Start({ file });
+    QVERIFY(main.isVisible());
+    if (kind == QStringLiteral("diagram")) {
+        QTRY_COMPARE(QString::fromStdString(program.editor().grid().Cell(2, 2)), QStringLiteral("98"));
+        QCOMPARE(program.data().tachoPoints[2].speed, 98.0);
+        QVERIFY(program.data().diagramEntered);
+        // The main window shows the diagram it loaded.
+        QVERIFY(!main.resultsPane().isVisible());
+        QVERIFY(main.tachogramChart().isVisible());
+        QCOMPARE(uitest::ToolButton(&main, acdrive::kHintShowTachogram)->isChecked(), true);
+    } else {
+        QTRY_COMPARE(script.remaining(), std::size_t { 0 });
+    }
+    QCOMPARE(script.failures(), QStringList());
+    if (kind == QStringLiteral("motor")) {
+        QCOMPARE(program.data().motor.ratedPower, 13.0);
+        QVERIFY(program.data().motorEntered);
+    }
+    QCOMPARE(RecentItems(main), recent ? QStringList { file } : QStringList());
+    // The program goes on with whatever was given.
+    QVERIFY(main.isVisible());
+}
+
+void DesktopTest::droppedFilesAreOpenedAndViewsPassDropsOn()
+{
+    AcProgram program(nullptr, uitest::SettingsIn(uitest::NewSettingsFile()));
+    TForm1& main = program.mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    // Text dragged from elsewhere is no file: the window does not take it.
+    QMimeData text;
+    text.setText(QStringLiteral("98"));
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &enter);
+    QVERIFY(!enter.isAccepted());
+
+    QVERIFY(Drop(main, { QUrl::fromLocalFile(DataFile("sample-four-points.tah")) }));
+    QTRY_COMPARE(QString::fromStdString(program.editor().grid().Cell(2, 2)), QStringLiteral("98"));
+    QVERIFY(main.tachogramChart().isVisible());
+
+    // No view takes a drop for itself, so a file dropped anywhere on the window reaches it.
+    main.pieChart();
+    main.barChart();
+    for (QWidget* part : main.findChildren<QWidget*>()) {
+        if (part->window() == &main)
+            QVERIFY2(!part->acceptDrops(),
+                qPrintable(part->objectName() + u' ' + part->metaObject()->className()));
+    }
+}
+
+void DesktopTest::recentFilesOrderCapAndPruneThemselves()
+{
+    QTemporaryDir folder;
+    const QString settings = uitest::NewSettingsFile();
+    QStringList files;
+    for (int k = 1; k <= 9; ++k)
+        files.append(CopyOf("sample-four-points.tah", folder, QStringLiteral("cycle-%1.tah").arg(k)));
+    {
+        AcProgram program(nullptr, uitest::SettingsIn(settings));
+        TForm1& main = program.mainWindow();
+        main.OpenFiles(files);
+        // Newest first, at most eight.
+        QStringList expected;
+        for (int k = 9; k >= 2; --k)
+            expected.append(files[k - 1]);
+        QCOMPARE(RecentItems(main), expected);
+        // Opening a file again moves it to the front instead of listing it twice.
+        RecentItem(main, QStringLiteral("RecentFile5"))->trigger();
+        expected.move(4, 0);
+        QCOMPARE(RecentItems(main), expected);
+    }
+
+    // The list outlives the run; a file since deleted is taken off it with a message when chosen.
+    AcProgram program(nullptr, uitest::SettingsIn(settings));
+    TForm1& main = program.mainWindow();
+    QStringList expected = RecentItems(main);
+    QCOMPARE(expected.size(), 8);
+    const QString gone = expected[2];
+    QVERIFY(QFile::remove(gone));
+    ModalScript script;
+    script.Then(uitest::ExpectMessageBox("NoticeBox",
+        QString::fromStdString(drive::RecentFileMissingMessage(gone.toStdString())).replace(u'\r', u'\n'),
+        script));
+    RecentItem(main, QStringLiteral("RecentFile3"))->trigger();
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    expected.removeAt(2);
+    QCOMPARE(RecentItems(main), expected);
+
+    QAction* clear = RecentItem(main, QStringLiteral("ClearRecentFiles"));
+    QVERIFY(clear->isEnabled());
+    clear->trigger();
+    QCOMPARE(RecentItems(main), QStringList());
+    QVERIFY(!clear->isEnabled());
+}
+
+void DesktopTest::savedAndLoadedFilesJoinTheRecentFiles()
+{
+    QTemporaryDir folder;
+    auto dialogs = std::make_unique<drive::FixedFileDialogs>();
+    drive::FixedFileDialogs& fixed = *dialogs;
+    AcProgram program(std::move(dialogs), uitest::SettingsIn(uitest::NewSettingsFile()));
+    TForm1& main = program.mainWindow();
+    main.show();
+
+    // The main window's diagram load, then the motor save of its tool bar (its name gets ".mot").
+    fixed.openName = DataFile("sample-four-points.tah").toStdString();
+    QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintLoadDiagram), Qt::LeftButton);
+    fixed.saveName = folder.filePath(QStringLiteral("motor")).toStdString();
+    QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSaveMotor), Qt::LeftButton);
+    QCOMPARE(RecentItems(main),
+        QStringList({ folder.filePath(QStringLiteral("motor.mot")), DataFile("sample-four-points.tah") }));
+    // A chart picture is no file the program opens: it stays off the list.
+    fixed.saveName = folder.filePath(QStringLiteral("chart")).toStdString();
+    main.ShowTachogram();
+    QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSaveChart), Qt::LeftButton);
+    QCOMPARE(RecentItems(main).size(), 2);
+}
+
+void DesktopTest::placementRoundTripsAndStaysOnScreen()
+{
+    const QString settings = uitest::NewSettingsFile();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(available.left() + 40, available.top() + 30, 700, 480);
+    {
+        AcProgram program(nullptr, uitest::SettingsIn(settings));
+        program.Start({});
+        program.mainWindow().setGeometry(placed);
+        program.mainWindow().close();
+    }
+    {
+        AcProgram program(nullptr, uitest::SettingsIn(settings));
+        program.Start({});
+        QCOMPARE(program.mainWindow().geometry(), placed);
+        // Left on a screen that is no longer there.
+        program.mainWindow().move(available.right() + 3000, available.bottom() + 2000);
+        QVERIFY(!available.intersects(program.mainWindow().frameGeometry()));
+        program.mainWindow().close();
+    }
+    AcProgram program(nullptr, uitest::SettingsIn(settings));
+    program.Start({});
+    const QRect restored = program.mainWindow().frameGeometry();
+    QVERIFY2(available.contains(restored.topLeft()),
+        qPrintable(QStringLiteral("%1,%2").arg(restored.left()).arg(restored.top())));
+    QCOMPARE(program.mainWindow().size(), placed.size());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktoptest.moc"

@@ -1,0 +1,199 @@
+// The program as the desktop reaches it: files named on its command line, dropped on its main
+// window or chosen among its recent files, and the main window's size and position from one run
+// to the next. Every program here keeps its settings in a scratch file of its own.
+
+#include "dcdrive/calc/commands.h"
+#include "dcdrive/ui/mainwindow.h"
+#include "dcdrive/ui/motorwindow.h"
+#include "dcdrive/ui/program.h"
+#include "dcdrive/ui/tachochart.h"
+#include "dcdrive/ui/tachoeditor.h"
+#include "uitestsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace uitest;
+
+namespace {
+
+// The files of "Файл" → "Недавние файлы" that are shown, in order.
+QStringList RecentItems(dcdrive::ui::TForm1& main)
+{
+    QStringList shown;
+    auto* menu = main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"));
+    if (!menu)
+        return { QStringLiteral("no recent files menu") };
+    emit menu->aboutToShow();
+    for (int k = 1; k <= 8; ++k) {
+        QAction* item = menu->findChild<QAction*>(QStringLiteral("RecentFile%1").arg(k));
+        if (item && item->isVisible())
+            shown.append(item->data().toString());
+    }
+    return shown;
+}
+
+// The main window's own chart (the editor, a child window, has one of the same name).
+dcdrive::ui::TachogramChart* MainChart(dcdrive::ui::TForm1& main)
+{
+    for (auto* chart : main.findChildren<dcdrive::ui::TachogramChart*>(QStringLiteral("Chart1"))) {
+        if (chart->window() == &main)
+            return chart;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileNamedAtStartIsOpenedAsItsLoadCommandWould_data();
+    void fileNamedAtStartIsOpenedAsItsLoadCommandWould();
+    void droppedFileIsOpenedAndTheMemoPassesDropsOn();
+    void savedAndLoadedFilesJoinTheRecentFiles();
+    void placementRoundTrips();
+};
+
+void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("recent");
+    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-folder/motor.dpt"));
+    QTest::newRow("load diagram into the editor grid and the main chart")
+        << DataFile("dc-forward-reverse-pause-10s.tah") << "diagram" << true;
+    QTest::newRow("motor data into the motor window to accept")
+        << DataFile("dc-motor-4kw-220v.dpt") << "motor" << true;
+    QTest::newRow("unreadable file: the load's own message") << missing << "missing" << false;
+    QTest::newRow("induction-motor file: not a file of this program")
+        << DataFile("sample-motor.mot") << "other" << false;
+}
+
+void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(bool, recent);
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    ModalScript script;
+    if (kind == QStringLiteral("motor")) {
+        script.Then([&](QWidget* window) {
+            if (!script.Expect(window, QStringLiteral("TForm2")))
+                return;
+            // The values read from the file, for the user to accept (or cancel).
+            QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("220"));
+            QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("Edit13"))->text(), QStringLiteral("0,8"));
+            Click(window, "SpeedButton2", script);
+        });
+    } else if (kind == QStringLiteral("missing")) {
+        script.Then(ExpectMessage(QStringLiteral(" Ошибка при попытке открытия файла ") + file, script));
+    } else if (kind == QStringLiteral("other")) {
+        script.Then(ExpectMessage(
+            QString::fromStdString(dcdrive::NotOurFileMessage(file.toStdString())).replace(u'\r', u'\n'),
+            script));
+    }
+
+    program.Start({ file });
+    QVERIFY(program.Form1().isVisible());
+    if (kind == QStringLiteral("diagram")) {
+        QTRY_COMPARE(QString::fromStdString(program.Form4().Grid().Cell(2, 2)), QStringLiteral("150"));
+        // The main window draws the curve it loaded.
+        QVERIFY(MainChart(program.Form1()) && MainChart(program.Form1())->isVisible());
+        QCOMPARE(MainChart(program.Form1())->SpeedPoints().size(), 10);
+    } else {
+        QTRY_COMPARE(script.remaining(), std::size_t { 0 });
+    }
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    if (kind == QStringLiteral("motor"))
+        QCOMPARE(QString::fromStdString(program.Form2().Edits()[0]), QStringLiteral("220"));
+    QCOMPARE(RecentItems(program.Form1()), recent ? QStringList { file } : QStringList());
+}
+
+void DesktopTest::droppedFileIsOpenedAndTheMemoPassesDropsOn()
+{
+    TestProgram test;
+    dcdrive::ui::TForm1& main = test.program->Form1();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(DataFile("dc-forward-reverse-pause-10s.tah")) });
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &drop);
+    QTRY_COMPARE(QString::fromStdString(test.program->Form4().Grid().Cell(2, 2)), QStringLiteral("150"));
+    QVERIFY(MainChart(main)->isVisible());
+
+    // Neither the memo nor the chart takes a drop for itself.
+    for (QWidget* part : main.findChildren<QWidget*>()) {
+        if (part->window() == &main)
+            QVERIFY2(!part->acceptDrops(),
+                qPrintable(part->objectName() + u' ' + part->metaObject()->className()));
+    }
+}
+
+void DesktopTest::savedAndLoadedFilesJoinTheRecentFiles()
+{
+    QTemporaryDir folder;
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    dcdrive::ui::TForm1& main = program.Form1();
+    main.show();
+
+    // The main window's motor load, then the motor window's save (the name gets ".dpt"), then
+    // the editor's diagram load.
+    test.dialogs->openName = DataFile("dc-motor-4kw-220v.dpt").toStdString();
+    main.LoadMotorData();
+    test.dialogs->saveName = folder.filePath(QStringLiteral("motor")).toStdString();
+    program.Form2().SpeedButton3Click();
+    test.dialogs->openName = DataFile("dc-forward-reverse-pause-10s.tah").toStdString();
+    program.Form4().SpeedButton2Click();
+    QCOMPARE(RecentItems(main),
+        QStringList({ DataFile("dc-forward-reverse-pause-10s.tah"),
+            folder.filePath(QStringLiteral("motor.dpt")), DataFile("dc-motor-4kw-220v.dpt") }));
+
+    // Chosen in the menu, a file opens as its load command would.
+    ModalScript script;
+    script.Then([&](QWidget* window) {
+        if (script.Expect(window, QStringLiteral("TForm2")))
+            Click(window, "SpeedButton2", script);
+    });
+    main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"))
+        ->findChild<QAction*>(QStringLiteral("RecentFile2"))
+        ->trigger();
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(RecentItems(main).value(0), folder.filePath(QStringLiteral("motor.dpt")));
+}
+
+void DesktopTest::placementRoundTrips()
+{
+    const QString settings = NewSettingsFile();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(available.left() + 20, available.top() + 50, 640, 420);
+    {
+        dcdrive::ui::DcProgram program(nullptr, SettingsIn(settings));
+        program.Start({});
+        program.Form1().setGeometry(placed);
+        program.Form1().close();
+    }
+    dcdrive::ui::DcProgram program(nullptr, SettingsIn(settings));
+    program.Start({});
+    QCOMPARE(program.Form1().geometry(), placed);
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktoptest.moc"
