@@ -19,6 +19,13 @@ if(TARGET dcdrive)
   # The help is built into the program; a copy to read in a browser goes with the documents.
   install(FILES ${PROJECT_SOURCE_DIR}/dcdrive/ui/help/dcdrive-help.html DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
+# The file types ".tah", ".mot" and ".dpt", which both desktop entries declare. Debian's
+# shared-mime-info and desktop-file-utils watch these folders with dpkg triggers and refresh
+# their caches on every install and removal, so the package needs no maintainer scripts.
+if(TARGET acdrive OR TARGET dcdrive)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/drivecalc-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+          RENAME drivecalc.xml)
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
         FILES_MATCHING PATTERN "*.tah" PATTERN "*.mot" PATTERN "*.dpt" PATTERN "*.answers")
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -35,6 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-qpa-plugins")
+# What makes the file manager know the file types and offer the programs for them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 include(CPack)

@@ -12,6 +12,7 @@ packages=(
   libxkbcommon-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev file clang-format
+  desktop-file-utils shared-mime-info libxml2-utils
 )
 
 missing=()

@@ -6,13 +6,12 @@
 #include "common/filedialogs.h"
 
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QSettings;
 
 namespace drive::ui {
 class ProgramSettings;

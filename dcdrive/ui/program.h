@@ -8,12 +8,11 @@
 #include "dcdrive/ui/services.h"
 
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-class QSettings;
 
 namespace drive::ui {
 class ProgramSettings;
