@@ -43,6 +43,11 @@ fi
 mkdir -p "$out"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
+# The program starts as on a fresh account: no recent files, no remembered window placement,
+# and nothing written into the user's own settings.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+export XDG_CONFIG_HOME=$settings
 env "${tour[@]}" QT_QPA_PLATFORM=xcb timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$program"
 missing=0
 for picture in "${expected[@]}"; do

@@ -24,6 +24,11 @@ done
 export QT_QPA_PLATFORM=offscreen ACDRIVE_QUIT_WHEN_SHOWN=1 DCDRIVE_QUIT_WHEN_SHOWN=1
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
+# The program starts as on a fresh account: no recent files, no remembered window placement,
+# and nothing written into the user's own settings.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+export XDG_CONFIG_HOME=$settings
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 

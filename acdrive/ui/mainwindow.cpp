@@ -519,8 +519,10 @@ void TForm1::OpenFile(const QString& path)
         opened = OpenFileNamed(
             path.toStdString(), editor.grid(), motor.texts(), data_, services_.prompter, motor);
     });
-    if (opened.kind == drive::DocumentKind::Diagram && opened.open != drive::DocumentOpen::CannotOpen
-        && opened.open != drive::DocumentOpen::Refused) {
+    // A diagram read in whole or in part is shown as the diagram load shows it: in the grid
+    // (with the error panel when a cell is not a number) and on the tachogram chart.
+    if (opened.kind == drive::DocumentKind::Diagram
+        && (opened.open == drive::DocumentOpen::Read || opened.open == drive::DocumentOpen::ReadInPart)) {
         editor.ShowGrid();
         if (!opened.gridRead)
             editor.ShowErrorPanel();
