@@ -108,6 +108,8 @@ void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould()
     QVERIFY(program.Form1().isVisible());
     if (kind == QStringLiteral("diagram")) {
         QTRY_COMPARE(QString::fromStdString(program.Form4().Grid().Cell(2, 2)), QStringLiteral("150"));
+        // Accepted as the main window's load accepts it: the calculations use it.
+        QCOMPARE(program.Data().tachoSpeed[1], 150.0);
         // The main window draws the curve it loaded.
         QVERIFY(MainChart(program.Form1()) && MainChart(program.Form1())->isVisible());
         QCOMPARE(MainChart(program.Form1())->SpeedPoints().size(), 10);
