@@ -65,6 +65,7 @@ void RunCalculationCommand(
         multispeed::Run(data, prompter, resultsPane);
         break;
     }
+    RecordCompletedRun(data, static_cast<int>(command));
 }
 
 void UseSampleDrive(AcWorkingData& data, CalculationMenu& menu)

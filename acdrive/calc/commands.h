@@ -2,10 +2,11 @@
 
 // Every operation the acdrive windows call, as core operations shared by the desktop program
 // and the batch runner: the calculation commands, the data commands of the main window with
-// the calculation menu they update, and (through the two headers below) the operations of the
-// motor window and of the tachogram editor's grid. A window's handler calls one of them and
-// then shows what changed.
+// the calculation menu they update, and (through the headers below) the operations of the
+// motor window, of the tachogram editor's grid and of the comparison of the methods. A window's
+// handler calls one of them and then shows what changed.
 
+#include "acdrive/calc/comparison.h"
 #include "acdrive/data/diagramgrid.h"
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/workingdata.h"
@@ -46,7 +47,8 @@ CalculationMenu UpdateCalculationMenu(const AcWorkingData& data, const Calculati
 // Conversion and arithmetic errors propagate as drive::PlatformError, a cancelled question as
 // drive::PromptCancelled; either ends the run at once, with the stretches computed before it
 // keeping their results. The report is appended to the results pane (and the method's results
-// table filed) only when the method runs to its end.
+// table filed), and the run kept as the method's last completed run (RecordCompletedRun), only
+// when the method runs to its end.
 void RunCalculationCommand(
     AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace acdrive {
 
@@ -57,12 +59,44 @@ struct MotorParameters {
     double statorReactance = 0.0; // X1, Ohm
     double rotorResistance = 0.0; // R2' referred to the stator, Ohm
     double rotorReactance = 0.0; // X2' referred to the stator, Ohm
+
+    bool operator==(const MotorParameters&) const = default;
 };
 
 // One method's results for the comparison charts: rows 1 efficiency, 2 power factor,
 // 3 active power P1, 4 reactive power Q1; columns 1 .. 30 by stretch.
 struct MethodResultTable {
     std::array<std::array<double, kResultColumns + 1>, 5> rows {};
+};
+
+// One stretch of a run that went to its end, as the comparison of the methods keeps it.
+struct StretchRecord {
+    double duration = 0.0; // Ti: time of point i + 1 minus time of point i, s
+    std::string label; // the mode name of the stretch
+    double efficiency = 0.0;
+    double powerFactor = 0.0;
+    double activePower = 0.0; // P1, W
+    double reactivePower = 0.0; // Q1, var
+    double shaftPower = 0.0; // P2, W
+    double losses = 0.0; // J
+};
+
+// The per-stretch results of a run that went to its end, stretches 1 .. pointCount - 1 in order.
+struct CompletedRun {
+    std::vector<StretchRecord> stretches;
+};
+
+// The drive a run was calculated on: the points in use with the loads of their stretches and the
+// motor (every speed of a multi-speed motor). The rotor type is a choice of the calculation menu
+// and not part of it, so methods of both rotor types compare on one motor.
+struct DriveDescription {
+    std::vector<TachoPoint> points; // points 1 .. pointCount
+    std::vector<StretchLoad> loads; // stretches 1 .. pointCount - 1
+    MotorParameters motor;
+    bool multiSpeed = false;
+    std::vector<MotorParameters> speeds; // speeds 1 .. speedCount of a multi-speed motor
+
+    bool operator==(const DriveDescription&) const = default;
 };
 
 struct AcWorkingData {
@@ -105,6 +139,11 @@ struct AcWorkingData {
 
     // Results of each method, 1 .. 6 as numbered by kMethodTitles.
     std::array<MethodResultTable, kMethodCount + 1> methodResults {};
+    // The last completed run of each method, 1 .. 6, all calculated on `comparedDrive`; a method
+    // not calculated to its end on that drive has none. A run that stopped is never kept, and the
+    // runs are forgotten once the load diagram or the motor data differ from `comparedDrive`.
+    std::array<std::optional<CompletedRun>, kMethodCount + 1> completedRuns {};
+    DriveDescription comparedDrive;
 
     // Working energies of the stretch being calculated: its class operation writes them,
     // FinishStretch reads them.

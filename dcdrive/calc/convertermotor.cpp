@@ -3,6 +3,7 @@
 #include "common/errortexts.h"
 #include "common/numbertext.h"
 #include "common/real.h"
+#include "dcdrive/calc/comparison.h"
 #include "dcdrive/data/windowtexts.h"
 
 namespace dcdrive {
@@ -181,6 +182,7 @@ CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceD
         memo.AppendLine("Кi=" + FormatSourceValue(data.variableLossFactor));
         memo.AppendLine("Кф=" + FormatSourceValue(data.currentFormFactor));
     }
+    RecordCompletedRun(data, DcSystem::ConverterMotor);
     return CalculationEnd::Completed;
 }
 

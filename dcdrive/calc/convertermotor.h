@@ -40,7 +40,8 @@ bool AcceptConverterInputs(const ConverterMotorForm& form, DcWorkingData& data, 
 // from earlier calculations). A stretch of zero duration and a transient longer than its stretch without ramp
 // generator end it with their messages (the latter after showing the load diagram editor); a failed
 // acceleration check asks, shows the editor on Yes, and ends either way. `sourceData` is CheckBox2 of TForm6.
-// Completed closes TForm7 and then TForm6.
+// Completed keeps the totals as the system's last completed calculation (RecordCompletedRun) and closes
+// TForm7 and then TForm6.
 CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceData, DcWorkingData& data,
     drive::Prompter& prompter, drive::LineSink& memo, DcWindows& windows);
 

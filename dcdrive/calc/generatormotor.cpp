@@ -3,6 +3,7 @@
 #include "common/errortexts.h"
 #include "common/numbertext.h"
 #include "common/real.h"
+#include "dcdrive/calc/comparison.h"
 #include "dcdrive/data/windowtexts.h"
 
 namespace dcdrive {
@@ -102,6 +103,7 @@ CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorking
                     + " Ом Lвг=" + FormatSourceValue(data.generatorFieldInductance) + " Гн");
                 memo.AppendLine("Rгс=" + FormatSourceValue(data.generatorResistance) + " Ом");
             }
+            RecordCompletedRun(data, DcSystem::GeneratorMotor);
             return CalculationEnd::Completed;
         case DutyCycleEnd::AccelerationYes:
             windows.ShowTachoEditor();

@@ -24,7 +24,8 @@ struct GeneratorMotorForm {
 // that is not a number; "Вы ввели не все значения" and Refused when one is 0), computes R, Tв, Tм and β and
 // walks the cycle, appending to the memo. When the acceleration check fails and the user
 // answers Yes, shows the load diagram editor and starts again from the inputs (the lines
-// written before stay); No clears the whole memo and ends. Completed closes the window.
+// written before stay); No clears the whole memo and ends. Completed keeps the totals as the
+// system's last completed calculation (RecordCompletedRun) and closes the window.
 CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorkingData& data,
     drive::Prompter& prompter, drive::LineSink& memo, DcWindows& windows);
 

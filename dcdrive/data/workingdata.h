@@ -8,8 +8,12 @@
 // Arrays hold 51 values: point k, or stretch k (from point k to point k + 1), lives at
 // element k - 1.
 
+#include "common/cycletotals.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace dcdrive {
 
@@ -17,6 +21,18 @@ namespace dcdrive {
 constexpr int kDcArraySize = 51;
 
 using DcArray = std::array<double, kDcArraySize>;
+
+// Systems a calculation runs in, numbered as their last completed calculations are kept.
+constexpr int kDcSystemCount = 2;
+
+// The drive a calculation ran on: the counted points and the motor data as accepted.
+struct DcDriveDescription {
+    std::vector<double> times; // points 1 .. tachoPointCount, s
+    std::vector<double> speeds; // points 1 .. tachoPointCount, 1/s
+    std::array<double, 13> motor {}; // the thirteen motor fields as the acceptance stored them
+
+    bool operator==(const DcDriveDescription&) const = default;
+};
 
 struct DcWorkingData {
     // Load diagram (what the editor counted and last accepted).
@@ -100,6 +116,12 @@ struct DcWorkingData {
     double dutyCorrection = 0.0; // sqrt(ПВр / ПВд)
     double equivalentCurrent = 0.0; // Iэ, A
     double dutyDeviation = 0.0; // |ПВр - ПВд|, %
+
+    // The cycle totals of the last completed calculation of each system (1 "Схема Г-Д",
+    // 2 "Схема ТП-Д"), both on `comparedDrive`; a system not calculated to its end on that drive
+    // has none. They are forgotten once the points or the motor data differ from `comparedDrive`.
+    std::array<std::optional<drive::CycleTotals>, kDcSystemCount + 1> completedRuns {};
+    DcDriveDescription comparedDrive;
 };
 
 } // namespace dcdrive

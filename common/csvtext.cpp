@@ -1,0 +1,70 @@
+#include "common/csvtext.h"
+
+#include "common/cycletotals.h"
+#include "common/numbertext.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace drive {
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::string Field(const std::string& text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+CsvText::CsvText()
+    : text_(kByteOrderMark)
+{
+}
+
+void CsvText::AddRow(const std::vector<std::string>& fields)
+{
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0)
+            text_ += ';';
+        text_ += Field(fields[k]);
+    }
+    text_ += "\r\n";
+}
+
+std::string CsvNumber(double value)
+{
+    if (!std::isfinite(value))
+        return kUndefinedFigure;
+    return FormatNumber(value);
+}
+
+std::string CsvNumber(const std::optional<double>& value)
+{
+    return value ? CsvNumber(*value) : std::string(kUndefinedFigure);
+}
+
+std::string CsvFileName(const std::string& chosen)
+{
+    const std::string suffix = ".csv";
+    if (chosen.size() >= suffix.size()
+        && std::equal(suffix.begin(), suffix.end(), chosen.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+            [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a))
+                    == std::tolower(static_cast<unsigned char>(b));
+            }))
+        return chosen;
+    return chosen + suffix;
+}
+
+} // namespace drive

@@ -1,0 +1,147 @@
+#include "common/scriptedprompter.h"
+#include "dcdrive/calc/commands.h"
+#include "dcdrive/calc/comparison.h"
+#include "tests/dcdrive/dcsetup.h"
+#include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dcdrive::CalculationEnd;
+using dcdrive::DcSystem;
+using dcdrive::DcWorkingData;
+
+// The totals are those the memo states: W = Рэ.сум, ΔW = Асум, the efficiency (W − ΔW)/W, with
+// the cycle time Σt + the pause and the mean power W / Tц; no reactive or returned energy.
+TEST(DcCycleTotals, TheMemoTotalsWithTheCycleTimeAndMeanPower)
+{
+    DcWorkingData data;
+    data.totalEnergy = 1000;
+    data.totalLoss = 250;
+    data.cycleWorkTime = 8;
+    data.pauseTime = 2;
+    const drive::CycleTotals t = dcdrive::CycleTotalsOf(data);
+    EXPECT_EQ(t.cycleTime, 10);
+    EXPECT_EQ(t.energy, 1000);
+    EXPECT_EQ(t.losses, 250);
+    EXPECT_EQ(t.meanActivePower, 100.0);
+    EXPECT_EQ(t.efficiency, 0.75);
+    EXPECT_FALSE(t.returnedEnergy || t.reactiveEnergy || t.meanReactivePower || t.powerFactor);
+}
+
+dcdrive::GeneratorMotorForm GeneratorInputs()
+{
+    dcdrive::GeneratorMotorForm form;
+    form.edit1 = "1";
+    form.edit2 = "100";
+    form.edit3 = "20";
+    return form;
+}
+
+CalculationEnd CalculateConverter(
+    DcWorkingData& data, drive::Prompter& prompter, drive::LineSink& memo, dcdrive::DcWindows& windows)
+{
+    dcdrive::ConverterMotorForm form;
+    form.edit16 = "230";
+    form.edit17 = "1";
+    form.edit18 = "40";
+    EXPECT_TRUE(dcdrive::AcceptConverterInputs(form, data, prompter));
+    return dcdrive::CalculateConverterMotor(
+        dcdrive::CoefficientForm {}, false, data, prompter, memo, windows);
+}
+
+// Both systems on the example cycle (a pause from 27,5 to 62,5 s): the rows carry the memo's
+// totals ("Рэ.сум=34681 Вт", "Асум=10099 Дж", "К.П.Д.=70 %" for Г-Д; 51764, 31954 and 38 % for
+// ТП-Д), and the generator-motor system, drawing less, is the cheaper one.
+TEST(CompareSystems, BothSystemsWithTheMemoTotals)
+{
+    DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
+    drive::ScriptedPrompter prompter;
+    drive::LineBuffer memo;
+    dctest::RecordingWindows windows;
+    ASSERT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
+        CalculationEnd::Completed);
+    ASSERT_EQ(CalculateConverter(data, prompter, memo, windows), CalculationEnd::Completed);
+
+    const std::vector<drive::ComparisonRow> rows = dcdrive::CompareSystems(data, drive::YearlySettings {});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Схема Г-Д");
+    EXPECT_EQ(rows[1].name, "Схема ТП-Д");
+    struct Memo {
+        double energy, losses, percent;
+    };
+    const Memo printed[] = { { 34681, 10099, 70 }, { 51764, 31954, 38 } };
+    for (std::size_t k = 0; k < 2; ++k) {
+        const drive::CycleTotals& t = rows[k].totals;
+        EXPECT_GE(t.energy, printed[k].energy);
+        EXPECT_LT(t.energy, printed[k].energy + 1);
+        EXPECT_GE(t.losses, printed[k].losses);
+        EXPECT_LT(t.losses, printed[k].losses + 1);
+        EXPECT_EQ(std::trunc(100 * *t.efficiency), printed[k].percent);
+        EXPECT_GT(t.cycleTime, 35);
+        EXPECT_DOUBLE_EQ(*t.meanActivePower, t.energy / t.cycleTime);
+    }
+    EXPECT_TRUE(rows[0].cheapest);
+    EXPECT_GT(*rows[0].saving, 0);
+    EXPECT_EQ(rows[1].saving, 0.0);
+}
+
+// A calculation that ends early keeps nothing: a start to 150 1/s in 0,2 s fails the
+// acceleration check, and the user will not change the diagram.
+TEST(CompareSystems, CalculationEndedEarlyKeepsNothing)
+{
+    DcWorkingData data
+        = dctest::AcceptedDrive({ { "0,2", "150" }, { "5", "150" }, { "9", "0" } }, dctest::Motor4kw());
+    drive::ScriptedPrompter prompter({ "n" });
+    drive::LineBuffer memo;
+    dctest::RecordingWindows windows;
+    ASSERT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
+        CalculationEnd::Ended);
+    EXPECT_TRUE(dcdrive::CompareSystems(data, drive::YearlySettings {}).empty());
+}
+
+// A motor acceptance with other data, or another diagram, forgets the calculations: they no
+// longer compare the same drive; accepting the same data again keeps them.
+TEST(CompareSystems, ForgottenWhenTheDriveChanges)
+{
+    DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
+    drive::ScriptedPrompter prompter;
+    drive::LineBuffer memo;
+    dctest::RecordingWindows windows;
+    ASSERT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
+        CalculationEnd::Completed);
+
+    EXPECT_TRUE(
+        dcdrive::AcceptTachogram(dctest::GridWithPoints(dctest::ForwardReverse("62,5")), data, prompter));
+    EXPECT_TRUE(dcdrive::AcceptDcMotorData(dctest::Motor4kw(), data, prompter, windows));
+    EXPECT_EQ(dcdrive::CompareSystems(data, drive::YearlySettings {}).size(), 1u);
+
+    DcWorkingData otherDiagram = data;
+    EXPECT_TRUE(dcdrive::AcceptTachogram(
+        dctest::GridWithPoints(dctest::ForwardReverse("70")), otherDiagram, prompter));
+    EXPECT_TRUE(dcdrive::CompareSystems(otherDiagram, drive::YearlySettings {}).empty());
+
+    dcdrive::DcMotorEdits heavier = dctest::Motor4kw();
+    heavier[9] = "20"; // Мс
+    EXPECT_TRUE(dcdrive::AcceptDcMotorData(heavier, data, prompter, windows));
+    EXPECT_TRUE(dcdrive::CompareSystems(data, drive::YearlySettings {}).empty());
+}
+
+TEST(DcStretchResultsCsv, ARowPerStretch)
+{
+    DcWorkingData data;
+    data.tachoPointCount = 3;
+    data.stretchTime[0] = 0.5;
+    data.stretchLoss[0] = 1781.25;
+    data.stretchCurrent[0] = 4.5;
+    data.stretchTorque[0] = 6.3;
+    data.stretchPower[0] = 935;
+    EXPECT_EQ(dcdrive::StretchResultsCsv(data, DcSystem::ConverterMotor),
+        "\xEF\xBB\xBF"
+        "Система;Участок;Ту, с;Ап, Дж;Iэ, А;M, Н·м;Рэ, Вт\r\n"
+        "Схема ТП-Д;1;0,5;1781,25;4,5;6,3;935\r\n"
+        "Схема ТП-Д;2;0;0;0;0;0\r\n");
+}
+
+} // namespace
