@@ -11,8 +11,10 @@
 #include "drivecalc/batchrun.h"
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
+#include "drivecalc/totals.h"
 #include "drivecalc/usage.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -45,6 +47,8 @@ struct AcOptions {
     std::vector<std::string> speedMotorFiles;
     std::vector<std::string> methods;
     AnswerOptions run;
+    TotalsOptions totals;
+    drive::YearlySettings settings; // from --hours and --tariff
 };
 
 // One stretch's figures as a run left them in the data set.
@@ -67,6 +71,8 @@ struct RunRecord {
     std::size_t firstNotice = 0, lastNotice = 0;
     std::size_t firstQuestion = 0, lastQuestion = 0;
     std::vector<std::string> report;
+    int methodNumber = 0; // 1 .. 6
+    std::optional<acdrive::CompletedRun> run; // the per-stretch results of a completed run
 };
 
 // The stretches of the data set as the run just ended left them.
@@ -112,7 +118,7 @@ AcOptions ParseOptions(const std::vector<std::string>& args)
     while (const std::optional<std::string> option = reader.Next()) {
         const std::string& a = *option;
         auto value = [&]() -> const std::string& { return reader.Value(); };
-        if (o.run.Take(a, reader)) {
+        if (o.run.Take(a, reader) || o.totals.Take(a, reader)) {
             continue;
         } else if (a == "--sample") {
             o.sample = true;
@@ -141,6 +147,7 @@ AcOptions ParseOptions(const std::vector<std::string>& args)
     }
     if (o.methods.empty())
         throw UsageError("at least one --method is needed");
+    o.settings = o.totals.Settings();
     if (!o.speedMotorFiles.empty()) {
         const int files = static_cast<int>(o.speedMotorFiles.size());
         if (files > acdrive::kMaxSpeeds)
@@ -272,8 +279,47 @@ const char* DisabledText(acdrive::DisabledReason reason)
     return "";
 }
 
-void WriteJson(const std::vector<RunRecord>& runs, const drive::ScriptedPrompter& prompter, std::ostream& out)
+// The yearly cost of the costliest of the compared runs (the last completed run of each method),
+// once at least two have a cost.
+std::optional<double> CostliestCost(const std::vector<drive::ComparisonRow>& compared)
 {
+    std::optional<double> highest;
+    int costed = 0;
+    for (const drive::ComparisonRow& row : compared) {
+        if (!row.perYear.cost)
+            continue;
+        ++costed;
+        highest = highest ? std::max(*highest, *row.perYear.cost) : *row.perYear.cost;
+    }
+    return costed >= 2 ? highest : std::nullopt;
+}
+
+// The "cycle" object of a run: null for a run that stopped.
+void WriteCycle(JsonWriter& w, const RunRecord& r, const AcOptions& o, const std::optional<double>& costliest)
+{
+    w.Key("cycle");
+    if (!r.run) {
+        w.Null();
+        return;
+    }
+    const drive::CycleTotals totals = acdrive::CycleTotalsOf(*r.run);
+    w.BeginObject();
+    WriteCycleMembers(w, totals, o.totals.Yearly(), o.settings);
+    if (o.totals.Yearly() && o.methods.size() > 1) {
+        const std::optional<double> cost = drive::PerYear(totals, o.settings).cost;
+        w.Key("savingAgainstCostliest");
+        if (costliest && cost)
+            w.Number(*costliest - *cost);
+        else
+            w.Null();
+    }
+    w.EndObject();
+}
+
+void WriteJson(const std::vector<RunRecord>& runs, acdrive::AcWorkingData& data, const AcOptions& o,
+    const drive::ScriptedPrompter& prompter, std::ostream& out)
+{
+    const std::optional<double> costliest = CostliestCost(acdrive::CompareMethods(data, o.settings));
     JsonWriter w;
     w.BeginObject();
     w.Key("program");
@@ -320,6 +366,8 @@ void WriteJson(const std::vector<RunRecord>& runs, const drive::ScriptedPrompter
         WriteTexts(w, "notices", prompter.notices(), r.firstNotice, r.lastNotice);
         WriteQuestions(w, prompter.questions(), r.firstQuestion, r.lastQuestion);
         WriteTexts(w, "report", r.report, 0, r.report.size());
+        if (o.totals.summary)
+            WriteCycle(w, r, o, costliest);
         w.EndObject();
     }
     w.EndArray();
@@ -377,6 +425,8 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
         try {
             acdrive::RunCalculationCommand(command, data, prompter, pane);
             r.completed = true;
+            r.methodNumber = static_cast<int>(command);
+            r.run = data.completedRuns[r.methodNumber];
         } catch (const drive::PlatformError& e) {
             r.error = e.what();
             status = kExitRunError;
@@ -409,13 +459,36 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
         if (!options.run.json) {
             for (const std::string& line : r.report)
                 PrintText(line, console.out);
+            if (options.totals.summary && r.run) {
+                const drive::CycleTotals totals = acdrive::CycleTotalsOf(*r.run);
+                std::optional<drive::YearlyFigures> perYear;
+                if (options.totals.Yearly())
+                    perYear = drive::PerYear(totals, options.settings);
+                PrintCycleTotals(totals, perYear, options.settings, console.out);
+            }
         }
         runs.push_back(std::move(r));
         if (stop)
             break;
     }
     if (options.run.json)
-        WriteJson(runs, prompter, console.out);
+        WriteJson(runs, data, options, prompter, console.out);
+    else if (options.totals.Yearly() && options.methods.size() > 1)
+        PrintSavings(acdrive::CompareMethods(data, options.settings), console.out);
+    if (!options.totals.csvFile.empty()) {
+        std::vector<acdrive::MethodRun> completed;
+        for (const RunRecord& r : runs) {
+            if (r.run)
+                completed.push_back(acdrive::MethodRun { r.methodNumber, *r.run });
+        }
+        try {
+            WriteCsvFile(options.totals.csvFile, acdrive::StretchResultsCsv(completed));
+        } catch (const UsageError& e) {
+            console.err << "drivecalc ac: " << e.what() << '\n';
+            if (status == kExitOk)
+                status = kExitUsage;
+        }
+    }
     return status;
 }
 

@@ -13,6 +13,7 @@
 #include "drivecalc/batchrun.h"
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
+#include "drivecalc/totals.h"
 #include "drivecalc/usage.h"
 
 #include <optional>
@@ -32,6 +33,8 @@ struct DcOptions {
     bool ramp = false;
     bool sourceData = false;
     AnswerOptions run;
+    TotalsOptions totals;
+    drive::YearlySettings settings; // from --hours and --tariff
 };
 
 // The inputs were refused before the calculation started.
@@ -118,7 +121,7 @@ DcOptions ParseOptions(const std::vector<std::string>& args)
     while (const std::optional<std::string> option = reader.Next()) {
         const std::string& a = *option;
         auto value = [&]() -> const std::string& { return reader.Value(); };
-        if (o.run.Take(a, reader)) {
+        if (o.run.Take(a, reader) || o.totals.Take(a, reader)) {
             continue;
         } else if (a == "--diagram") {
             o.diagramFile = value();
@@ -160,6 +163,7 @@ DcOptions ParseOptions(const std::vector<std::string>& args)
         throw UsageError("--motor FILE.dpt is needed");
     if (o.system.empty())
         throw UsageError("--system gd|tpd is needed");
+    o.settings = o.totals.Settings();
     const bool gdInputs = o.rgs || o.rvg || o.lvg;
     const bool tpdInputs = o.ep || o.rp || o.px || o.ramp || o.ki || o.kf;
     if (o.system == "gd") {
@@ -234,6 +238,20 @@ Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& p
         dcdrive::CalculateConverterMotor(coefficients, form.sourceData, data, prompter, memo, windows));
 }
 
+// The system of the run.
+dcdrive::DcSystem System(const DcOptions& o)
+{
+    return o.system == "gd" ? dcdrive::DcSystem::GeneratorMotor : dcdrive::DcSystem::ConverterMotor;
+}
+
+// The totals of a completed calculation.
+std::optional<drive::CycleTotals> Totals(Outcome outcome, const dcdrive::DcWorkingData& d)
+{
+    if (outcome != Outcome::Completed)
+        return std::nullopt;
+    return dcdrive::CycleTotalsOf(d);
+}
+
 void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
     const std::optional<drive::PromptRecord>& unanswered, const dcdrive::DcWorkingData& d,
     const drive::ScriptedPrompter& prompter, const drive::LineBuffer& memo, std::ostream& out)
@@ -301,6 +319,8 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
     WriteNumber(w, "dutyCorrection", d.dutyCorrection);
     WriteNumber(w, "equivalentCurrent", d.equivalentCurrent);
     WriteNumber(w, "dutyDeviation", d.dutyDeviation);
+    if (o.totals.summary)
+        WriteCycleMembers(w, Totals(outcome, d), o.totals.Yearly(), o.settings, false);
     w.EndObject();
     w.EndObject();
     out << w.text() << '\n';
@@ -377,6 +397,25 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     } else {
         for (const std::string& line : memo.lines())
             PrintText(line, console.out);
+        if (const std::optional<drive::CycleTotals> totals = Totals(outcome, data);
+            totals && options.totals.summary) {
+            std::optional<drive::YearlyFigures> perYear;
+            if (options.totals.Yearly())
+                perYear = drive::PerYear(*totals, options.settings);
+            PrintCycleTotals(*totals, perYear, options.settings, console.out);
+        }
+    }
+    if (!options.totals.csvFile.empty()) {
+        // Only a completed calculation has its stretches written; otherwise the headings alone.
+        const dcdrive::DcWorkingData none;
+        const dcdrive::DcWorkingData& written = outcome == Outcome::Completed ? data : none;
+        try {
+            WriteCsvFile(options.totals.csvFile, dcdrive::StretchResultsCsv(written, System(options)));
+        } catch (const UsageError& e) {
+            console.err << "drivecalc dc: " << e.what() << '\n';
+            if (status == kExitOk)
+                status = kExitUsage;
+        }
     }
     return status;
 }

@@ -8,11 +8,13 @@ inline constexpr const char* kUsage
   drivecalc ac [--sample] [--diagram FILE.tah] [--points N] [--motor FILE.mot] [--rotor wound|cage]
                [--speeds N] [--speed-motor FILE.mot ...] --method NAME [--method NAME ...]
                [--answers FILE|-] [--answer TEXT ...] [--transcript] [--json]
+               [--summary [--hours H] [--tariff C]] [--csv FILE]
 
   drivecalc dc --diagram FILE.tah --motor FILE.dpt [--motor-edit K=TEXT ...] --system gd|tpd
                [gd: --rgs TEXT --rvg TEXT --lvg TEXT]
                [tpd: --ep TEXT --rp TEXT --px TEXT [--ramp] [--ki TEXT] [--kf TEXT]]
                [--source-data] [--answers FILE|-] [--answer TEXT ...] [--transcript] [--json]
+               [--summary [--hours H] [--tariff C]] [--csv FILE]
 
 AC set-up, applied in this order, each as the desktop program's command:
   --sample            the sample tool button: the built-in drive (4 points, wound-rotor motor)
@@ -53,6 +55,26 @@ Answers, one a line in question order (the file's lines first, then each --answe
   --transcript prints each question (carriage returns as " / "), its answer and every notice
   to stderr.
 
+Cycle totals of each completed run (a run that stopped has none):
+  --summary           after each completed run's report a block of the cycle totals, one figure a
+                      line: Tц = ΣTi, W = ΣP1·Ti (a stretch that returns energy counts negative),
+                      Wрек = Σ(−P1·Ti) over P1 < 0, Wq = ΣQ1·Ti, ΔW = Σ losses, P = W/Tц,
+                      Q = Wq/Tц, cos φ = W/√(W² + Wq²) and η = (W − ΔW)/W (both only when W > 0,
+                      "—" otherwise); dc: Рэ.сум, Асум, Tц = Σt + pause, P and the memo's η.
+                      With --json each AC run gets "cycle" (null for a run that stopped) and the
+                      dc "cycle" gains the same members: SI units, full precision, null where not
+                      defined
+  --hours H           operating hours per year (more than 0, at most 8784; 4000 unless given)
+  --tariff C          price of 1 kWh in руб. (0 or more; 6 unless given); H and C take the comma
+                      or the point. Either adds the yearly figures N = H·3600/Tц, W·N/3,6e6 kWh,
+                      Wq·N/3,6e6 kvar·h and their cost ("perYear"); with several --method runs
+                      also each one's saving against the costliest ("savingAgainstCostliest"; in
+                      text, a block after the last run)
+  --csv FILE          writes the per-stretch results of every completed run as CSV (UTF-8 with a
+                      byte-order mark, ";" between fields, the comma in numbers): ac method,
+                      stretch, label, Ti, КПД, cos φ, P1, Q1, P2, losses; dc system, stretch, Ту,
+                      Ап, Iэ, M, Рэ
+
 Output: the lines each run appends to the results pane (notices on stderr), or with --json
 one object with the runs, each with its stretches as that run left them, notices, questions
 and report lines ("cancelled": true for a cancelled run). dc prints the memo lines (messages
@@ -65,7 +87,8 @@ Exit status:
   0  the runs ended as the calculations decide
   1  a run stopped by a conversion or arithmetic error (the following runs still run),
      or (dc) the inputs were refused before the calculation
-  2  usage error, a choice answer other than 1 or 2, a file that cannot be opened
+  2  usage error (a bad --hours or --tariff included), a choice answer other than 1 or 2, a
+     file that cannot be opened, a CSV file that cannot be written
   3  the answers ran out (the unanswered question is printed; what ran is still reported)
 )";
 
