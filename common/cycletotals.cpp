@@ -39,14 +39,22 @@ std::optional<double> NumberFromText(std::string_view text)
     }
 }
 
-// Decimals of a figure as the window shows it.
-int ShownDecimals(ComparisonColumn column)
+// Significant digits of an energy per cycle: a short cycle draws a few thousandths of a kWh.
+constexpr int kCycleEnergyDigits = 4;
+
+// Decimals of a figure as the window shows it: energies per cycle to four significant digits
+// (at most nine decimals), energy per year to one decimal, the rest to two.
+int ShownDecimals(ComparisonColumn column, double value)
 {
     switch (column) {
     case ComparisonColumn::Energy:
     case ComparisonColumn::ReturnedEnergy:
-    case ComparisonColumn::Losses:
-        return 4;
+    case ComparisonColumn::Losses: {
+        if (value == 0)
+            return 0;
+        const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        return std::clamp(kCycleEnergyDigits - 1 - magnitude, 0, 9);
+    }
     case ComparisonColumn::EnergyPerYear:
         return 1;
     default:
@@ -199,7 +207,7 @@ std::string ComparisonCellText(const ComparisonRow& row, ComparisonColumn column
     const std::optional<double> value = ComparisonValue(row, column);
     if (!value)
         return kUndefinedFigure;
-    return FormatFixed(*value, 15, ShownDecimals(column));
+    return FormatFixed(*value, 15, ShownDecimals(column, *value));
 }
 
 std::string ComparisonCsv(const std::vector<ComparisonRow>& rows, std::span<const ComparisonColumn> columns)

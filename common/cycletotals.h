@@ -134,6 +134,9 @@ inline constexpr char kTariffRefused[] = "Тариф — число не мен�
 inline constexpr char kNoRunsYet[]
     = "Пока нечего сравнивать: выполните расчет хотя бы одним способом. В таблицу попадает "
       "последний законченный расчет каждого способа на текущих диаграмме и двигателе.";
+inline constexpr char kYearlyFormula[]
+    = "За год: N = H·3600 / Tц циклов, энергия W·N, стоимость — энергия за год, умноженная на тариф. "
+      "Экономия — на сколько способ дешевле самого дорогого из рассчитанных.";
 inline constexpr char kCheapestMark[] = "Самый дешевый способ за год";
 inline constexpr char kCostChartTitle[] = "Стоимость энергии за год, руб.";
 inline constexpr char kExportCsvButton[] = "Экспорт в CSV...";

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Pictures of every window of acdrive or dcdrive as a user sees it: starts the program under
 # Xvfb with its guided tour, which saves a PNG of each window into OUTDIR.
-# - acdrive (ACDRIVE_TOUR): fills in the sample drive, runs two calculations answering their
-#   dialogs: main window with results, tachogram chart, pie and bar charts, editor, motor
-#   window, both dialogs, help and splash.
+# - acdrive (ACDRIVE_TOUR): fills in the sample drive, runs three calculations answering their
+#   dialogs: main window with results, the comparison of the methods, tachogram chart, pie and
+#   bar charts, editor, motor window, both dialogs, help and splash.
 # - dcdrive (DCDRIVE_TOUR): loads the realistic drive of tests/data through the file dialogs
 #   (the entry checks of "Схема Г-Д" leading through the editor and the motor window), runs both
-#   calculations: main window at start, with both reports and with the chart, editor, motor
-#   window, both systems' input windows, coefficients, about box, help, a message, the Yes/No
-#   question and the open dialog.
+#   calculations: main window at start, with both reports and with the chart, the comparison of
+#   the systems, editor, motor window, both systems' input windows, coefficients, about box,
+#   help, a message, the Yes/No question and the open dialog.
 # The tours are compiled in only with the CMake option DRIVE_SCREENSHOT_TOURS (on in the dev
 # preset).
 #   scripts/screenshots.sh OUTDIR [acdrive|dcdrive]   (build folder: $BUILD_DIR, default build/dev)
@@ -23,11 +23,12 @@ cd "$(dirname "$0")/.."
 case "$name" in
   acdrive)
     tour=(ACDRIVE_TOUR="$out")
-    expected=(main-results main-tachogram main-pie main-bar editor motor dialog-number dialog-choice help splash) ;;
+    expected=(main-results comparison main-tachogram main-pie main-bar editor motor dialog-number dialog-choice
+              help splash) ;;
   dcdrive)
     tour=(DCDRIVE_TOUR="$out" DCDRIVE_TOUR_DATA="$PWD/tests/data")
     expected=(tform1-start message-box open-dialog tform4 tform2 tform5 tform1-memo tform6 tform7
-              tform1-memo-both tform1-chart tform3 help question-box) ;;
+              tform1-memo-both tform1-chart comparison tform3 help question-box) ;;
   *) echo "usage: scripts/screenshots.sh OUTDIR [acdrive|dcdrive]" >&2; exit 2 ;;
 esac
 build=${BUILD_DIR:-build/dev}

@@ -47,6 +47,11 @@ inline constexpr char kHintClear[] = "Очистить";
 inline constexpr char kHintShowTachogram[] = "Показать график тахограммы и нагрузочной диаграммы";
 inline constexpr char kHintShowComparison[] = "Показать соотношения величин";
 inline constexpr char kHintSample[] = "Заполнить данные (для отладки)";
+// The comparison of the methods: its item in "Расчет" and its tool button after the comparison
+// charts, and the export of the per-stretch results in "Данные".
+inline constexpr char kMenuComparison[] = "Сравнение способов";
+inline constexpr char kHintComparison[] = "Сравнение способов: итоги цикла и затраты на энергию за год";
+inline constexpr char kMenuExportResults[] = "Экспорт результатов (CSV)...";
 inline constexpr char kHintExit[] = "Выход из программы";
 inline constexpr char kNumberDialogCaption[] = "Ввод параметра";
 inline constexpr char kChoiceDialogCaption[] = "Выбор ";

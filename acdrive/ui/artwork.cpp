@@ -211,6 +211,21 @@ void DrawGlyph(QPainter& p, Glyph glyph)
         }
         break;
     }
+    case Glyph::Comparison: {
+        const QColor colours[] = { QColor(230, 60, 60), QColor(50, 90, 220), QColor(60, 200, 80) };
+        const double lengths[] = { 18, 13, 7 };
+        p.setPen(QPen(kInk, 0.8));
+        for (int k = 0; k < 3; ++k) {
+            p.setBrush(colours[k]);
+            p.drawRect(QRectF(2.5, 3.5 + 6.5 * k, lengths[k], 4.5));
+        }
+        p.save();
+        p.translate(11.5, 13.5);
+        p.scale(0.5, 0.5);
+        Tick(p, QColor(30, 150, 60), 4);
+        p.restore();
+        break;
+    }
     case Glyph::Sample:
         p.setPen(QPen(QColor(120, 80, 30), 1));
         p.setBrush(QColor(200, 150, 90));

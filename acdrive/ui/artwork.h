@@ -21,6 +21,7 @@ enum class Glyph {
     Tachogram, // speed line and load steps
     Pie, // a pie chart
     Bar, // a bar chart
+    Comparison, // the methods' yearly costs as bars, the shortest ticked
     Sample, // a clipboard being filled
     Exit, // a door with an arrow
     Build, // a chart being drawn

@@ -12,6 +12,7 @@
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachochart.h"
 #include "acdrive/ui/tachowindow.h"
+#include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
@@ -117,6 +118,9 @@ void TForm1::BuildMenu()
     QAction* diagram = dataMenu_->addAction(Text(kMenuDiagram));
     diagram->setObjectName(QStringLiteral("DiagramItem"));
     connect(diagram, &QAction::triggered, this, &TForm1::ShowEditor);
+    QAction* exportResults = dataMenu_->addAction(Text(kMenuExportResults));
+    exportResults->setObjectName(QStringLiteral("ExportResultsItem"));
+    connect(exportResults, &QAction::triggered, this, &TForm1::ExportResults);
     dataMenu_->addSeparator();
     auto* recent = new drive::ui::RecentFilesMenu(
         Text(kMenuRecentFiles), Text(kMenuClearRecentFiles), settings_, services_.prompter, dataMenu_);
@@ -137,6 +141,10 @@ void TForm1::BuildMenu()
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
         calculationActions_[m] = action;
     }
+    calculation->addSeparator();
+    QAction* comparison = calculation->addAction(Text(kMenuComparison));
+    comparison->setObjectName(QStringLiteral("ComparisonItem"));
+    connect(comparison, &QAction::triggered, this, &TForm1::ShowComparison);
 
     QMenu* print = bar->addMenu(Text(kMenuPrint));
     QAction* choosePrinter = print->addAction(Text(kMenuChoosePrinter));
@@ -190,6 +198,7 @@ void TForm1::BuildToolBar(QWidget* toolBar)
         { kHintShowTachogram, Glyph::Tachogram, &TForm1::ShowTachogram, 0 },
         { kHintShowComparison, Glyph::Pie, &TForm1::ShowPie, 0 },
         { kHintShowComparison, Glyph::Bar, &TForm1::ShowBar, 0 },
+        { kHintComparison, Glyph::Comparison, &TForm1::ShowComparison, 0 },
         { kHintSample, Glyph::Sample, &TForm1::FillSample, 10 },
     };
     viewButtons_ = new QButtonGroup(this);
@@ -332,6 +341,7 @@ void TForm1::EnterSingleSpeedMotor(int rotorType)
 {
     Guarded(this, [&] { SingleSpeedMotorCommand(rotorType, data_, windows_.Motor(), services_.menu); });
     ApplyMenu();
+    RefreshComparison();
 }
 
 void TForm1::EnterMultiSpeedMotor()
@@ -339,6 +349,7 @@ void TForm1::EnterMultiSpeedMotor()
     Guarded(
         this, [&] { MultiSpeedMotorCommand(data_, services_.prompter, windows_.Motor(), services_.menu); });
     ApplyMenu();
+    RefreshComparison();
 }
 
 void TForm1::ShowEditor()
@@ -346,6 +357,7 @@ void TForm1::ShowEditor()
     windows_.Editor().Open();
     UpdateMenuWhenEntered(data_, services_.menu);
     ApplyMenu();
+    RefreshComparison();
 }
 
 void TForm1::LoadDiagram()
@@ -366,6 +378,7 @@ void TForm1::LoadDiagram()
     SetViews(pane, tachogramShown_, pieShown_, barShown_);
     if (!pane)
         DrawMainChart();
+    RefreshComparison();
 }
 
 void TForm1::LoadMotor()
@@ -373,6 +386,7 @@ void TForm1::LoadMotor()
     MotorWindow& motor = windows_.Motor();
     Guarded(this, [&] { LoadMotorFileAndShow(motor.texts(), services_.dialogs, services_.prompter, motor); });
     ApplyMenu();
+    RefreshComparison();
 }
 
 void TForm1::SaveMotor()
@@ -383,6 +397,26 @@ void TForm1::SaveMotor()
 void TForm1::RunCommand(AcCommand command)
 {
     Guarded(this, [&] { RunCalculationCommand(command, data_, services_.prompter, *resultsPane_); });
+    RefreshComparison();
+}
+
+void TForm1::ShowComparison()
+{
+    drive::ui::ComparisonWindow& window = windows_.Comparison();
+    window.Refresh();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TForm1::ExportResults()
+{
+    Guarded(this, [&] { ExportStretchResults(data_, services_.dialogs, services_.prompter); });
+}
+
+void TForm1::RefreshComparison()
+{
+    windows_.RefreshComparison();
 }
 
 TachogramChart& TForm1::tachogramChart()
@@ -444,6 +478,7 @@ void TForm1::ShowResults()
     data_.diagramEntered = true;
     SetViews(true, false, false, false);
     resultsButton_->setChecked(true);
+    RefreshComparison();
 }
 
 void TForm1::ClearResults()
@@ -455,6 +490,7 @@ void TForm1::ShowTachogram()
 {
     SetViews(false, true, false, false);
     DrawMainChart();
+    RefreshComparison();
 }
 
 void TForm1::ShowPie()
@@ -473,6 +509,7 @@ void TForm1::FillSample()
 {
     UseSampleDrive(data_, services_.menu);
     ApplyMenu();
+    RefreshComparison();
 }
 
 void TForm1::SaveChartPicture()
@@ -537,8 +574,10 @@ void TForm1::OpenFile(const QString& path)
 
 bool TForm1::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         MakeWorkingCopies(data_);
+        RefreshComparison();
+    }
     return QMainWindow::event(event);
 }
 

@@ -67,6 +67,10 @@ public:
     void ShowTachogram();
     void ShowPie();
     void ShowBar();
+    // "Сравнение способов": the comparison window, shown without waiting, with the runs anew.
+    void ShowComparison();
+    // "Данные" → "Экспорт результатов (CSV)...".
+    void ExportResults();
     void FillSample();
     void SaveChartPicture();
     void ChoosePrinter();
@@ -101,6 +105,9 @@ private:
     // Shows or hides each of the four views.
     void SetViews(bool pane, bool tachogram, bool pie, bool bar);
     void AddChartView(QWidget* chart, bool shown);
+    // After a command that may have changed the runs or the drive: the comparison window, if
+    // made, shows the runs anew.
+    void RefreshComparison();
 
     AcServices& services_;
     AcWorkingData& data_;

@@ -2,13 +2,16 @@
 
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
+#include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/dialogprompter.h"
 #include "acdrive/ui/mainwindow.h"
+#include "acdrive/ui/messageboxes.h"
 #include "acdrive/ui/motorwindow.h"
 #include "acdrive/ui/promptdialogs.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
 #include "common/ui/application.h"
+#include "common/ui/comparisonwindow.h"
 #include "common/ui/programsettings.h"
 #include "common/ui/qtfiledialogs.h"
 #include "common/ui/recentfiles.h"
@@ -77,6 +80,35 @@ void AcProgram::Start(const QStringList& files)
     main_->show();
     if (!files.isEmpty())
         QTimer::singleShot(0, main_.get(), [this, files] { main_->OpenFiles(files); });
+}
+
+drive::ui::ComparisonWindow& AcProgram::Comparison()
+{
+    if (comparison_)
+        return *comparison_;
+    comparisonPrompter_ = std::make_unique<DialogPrompter>(nullptr);
+    comparisonPrompter_->AttachDialogs(*numberDialog_, *choiceDialog_);
+    comparisonFileDialogs_ = std::make_unique<drive::ui::QtFileDialogs>(FileDialogName);
+    drive::ui::ComparisonSource source;
+    source.rows = [this](const drive::YearlySettings& settings) { return CompareMethods(data_, settings); };
+    source.columns = drive::kAcComparisonColumns;
+    source.colour = &MethodColour;
+    source.exportCsv = [this](const std::vector<drive::ComparisonRow>& rows) {
+        drive::FileDialogs& dialogs = givenDialogs_ ? *givenDialogs_ : *comparisonFileDialogs_;
+        Guarded(comparison_.get(), [&] { ExportComparison(rows, dialogs, *comparisonPrompter_); });
+    };
+    comparison_ = std::make_unique<drive::ui::ComparisonWindow>(*settings_, std::move(source));
+    comparison_->setWindowIcon(ProgramIcon());
+    comparison_->setAttribute(Qt::WA_QuitOnClose, false);
+    comparisonPrompter_->SetBoxParent(comparison_.get());
+    comparisonFileDialogs_->SetParent(comparison_.get());
+    return *comparison_;
+}
+
+void AcProgram::RefreshComparison()
+{
+    if (comparison_)
+        comparison_->Refresh();
 }
 
 int RunProgram(int argc, char** argv, const TourStarter& startTour)

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace drive::ui {
+class ComparisonWindow;
 class ProgramSettings;
 class QtFileDialogs;
 class RecentFileDialogs;
@@ -32,7 +33,8 @@ class TForm1;
 // The acdrive program: its one working data set, zero-filled, the calculation menu's state,
 // and its windows, each created once for the whole run in this order: the main window, the
 // tachogram editor, the motor window, the splash window, the number dialog and the choice
-// dialog. All but the main window stay hidden until a command shows them. Each window gets its
+// dialog; the comparison window is made when first shown. All but the main window stay hidden
+// until a command shows them. Each window gets its
 // collaborators when it is made. Needs a QApplication.
 class AcProgram : public AcWindows {
 public:
@@ -63,6 +65,8 @@ public:
     TForm2& Editor() override { return *editor_; }
     MotorWindow& Motor() override { return *motor_; }
     SplashWindow& Splash() override { return *splash_; }
+    drive::ui::ComparisonWindow& Comparison() override;
+    void RefreshComparison() override;
 
 private:
     AcWorkingData data_ {};
@@ -90,6 +94,11 @@ private:
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<NumberDialog> numberDialog_;
     std::unique_ptr<ChoiceDialog> choiceDialog_;
+    // The comparison window with the prompt service and file dialogs of its export, made when
+    // first shown.
+    std::unique_ptr<DialogPrompter> comparisonPrompter_;
+    std::unique_ptr<drive::ui::QtFileDialogs> comparisonFileDialogs_;
+    std::unique_ptr<drive::ui::ComparisonWindow> comparison_;
 };
 
 // Starts a screenshot tour over the running program; it saves its pictures into `folder`.

@@ -5,6 +5,10 @@
 #include "common/filedialogs.h"
 #include "common/prompter.h"
 
+namespace drive::ui {
+class ComparisonWindow;
+}
+
 namespace acdrive::ui {
 
 class MotorWindow;
@@ -27,6 +31,10 @@ public:
     virtual TForm2& Editor() = 0;
     virtual MotorWindow& Motor() = 0;
     virtual SplashWindow& Splash() = 0;
+    // The comparison of the methods, made when first shown.
+    virtual drive::ui::ComparisonWindow& Comparison() = 0;
+    // Shows the runs anew in the comparison window, if it has been made.
+    virtual void RefreshComparison() = 0;
 };
 
 } // namespace acdrive::ui

@@ -1,5 +1,6 @@
 #include "common/ui/programsettings.h"
 
+#include "common/numbertext.h"
 #include "common/recentfiles.h"
 #include "common/ui/filedrops.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kPlacementKey = QStringLiteral("mainWindow/geometry");
+const QString kHoursKey = QStringLiteral("comparison/hoursPerYear");
+const QString kTariffKey = QStringLiteral("comparison/tariff");
 
 } // namespace
 
@@ -63,6 +66,25 @@ void ProgramSettings::RemoveRecentFile(const QString& path)
 void ProgramSettings::ClearRecentFiles()
 {
     ChangeRecentFiles([](drive::RecentFiles& recent) { recent.Clear(); });
+}
+
+YearlySettings ProgramSettings::Yearly() const
+{
+    YearlySettings yearly;
+    const double hours = store_->value(kHoursKey, kDefaultHoursPerYear).toDouble();
+    const double tariff = store_->value(kTariffKey, kDefaultTariff).toDouble();
+    if (HoursFromText(FormatNumber(hours)))
+        yearly.hours = hours;
+    if (TariffFromText(FormatNumber(tariff)))
+        yearly.tariff = tariff;
+    return yearly;
+}
+
+void ProgramSettings::SetYearly(const YearlySettings& yearly)
+{
+    store_->setValue(kHoursKey, yearly.hours);
+    store_->setValue(kTariffKey, yearly.tariff);
+    store_->sync();
 }
 
 bool ProgramSettings::RememberWindowPlacement(QWidget& window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/cycletotals.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,9 @@ class QWidget;
 
 namespace drive::ui {
 
-// What a desktop program keeps from one run to the next in its settings: the recent files and
-// the size and position of its main window. Every change is written at once, so a second
-// running copy of the program sees the recent files the first one added.
+// What a desktop program keeps from one run to the next in its settings: the recent files, the
+// size and position of its main window and the two settings of the yearly figures. Every change is written at
+// once, so a second running copy of the program sees the recent files the first one added.
 class ProgramSettings : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,11 @@ public:
     // closed, kept on a visible screen, and saves them again each time it closes. False when
     // none were saved: the window places itself.
     bool RememberWindowPlacement(QWidget& window);
+
+    // The operating hours per year and the tariff of the comparison window: the defaults until
+    // set, and the default again for a stored figure out of range.
+    YearlySettings Yearly() const;
+    void SetYearly(const YearlySettings& yearly);
 
 signals:
     void recentFilesChanged();

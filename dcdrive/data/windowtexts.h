@@ -58,6 +58,9 @@ inline constexpr const char* kHintSaveMotor = "Сохранить данные �
 inline constexpr const char* kHintShowResults = "Показать результаты расчета";
 inline constexpr const char* kHintClear = "Очистить";
 inline constexpr const char* kHintShowChart = "Показать график тахограммы и нагрузочной диаграммы ";
+// The comparison of the two systems: its item in "Расчет" and its tool button.
+inline constexpr const char* kMenuComparison = "Сравнение способов";
+inline constexpr const char* kHintComparison = "Сравнение способов: итоги цикла и затраты на энергию за год";
 // Load diagram editor tool button hints
 inline constexpr const char* kHintDraw = "Построить графики";
 inline constexpr const char* kHintReset = "Сбросить данные тахограммы и нагрузочной диаграммы";

@@ -6,6 +6,12 @@
 #include <QPolygonF>
 
 namespace dcdrive::ui {
+
+QColor SystemColour(int system)
+{
+    return system == 1 ? QColor(40, 100, 210) : QColor(235, 130, 30);
+}
+
 namespace {
 
 constexpr int kIconSize = 24;
@@ -118,6 +124,20 @@ void Calculator(QPainter& p)
     }
 }
 
+// Two bars of yearly cost, the shorter one ticked.
+void Comparison(QPainter& p)
+{
+    p.setPen(QPen(QColor(50, 50, 50), 0.8));
+    p.setBrush(SystemColour(2));
+    p.drawRect(QRectF(2.5, 4.5, 18, 6));
+    p.setBrush(SystemColour(1));
+    p.drawRect(QRectF(2.5, 13.5, 9, 6));
+    p.setPen(QPen(QColor(0, 140, 40), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF tick;
+    tick << QPointF(14, 16.5) << QPointF(16.5, 19.5) << QPointF(21.5, 12.5);
+    p.drawPolyline(tick);
+}
+
 void Door(QPainter& p)
 {
     p.setPen(QPen(QColor(60, 40, 20), 1));
@@ -206,6 +226,9 @@ QIcon ButtonIcon(ButtonImage image)
             break;
         case ButtonImage::Exit:
             Door(p);
+            break;
+        case ButtonImage::Comparison:
+            Comparison(p);
             break;
         }
         p.end();

@@ -3,6 +3,7 @@
 // The program's own pictures, drawn in code: the tool button images, the program icon and the
 // two pictures of the about box.
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 
@@ -23,9 +24,13 @@ enum class ButtonImage {
     Cancel, // a red cross
     Calculate, // a calculator
     Exit, // an open door
+    Comparison, // the systems' yearly costs as bars, the shorter ticked
 };
 
 QIcon ButtonIcon(ButtonImage image);
+
+// The colour of a system in the comparison chart: 1 "Схема Г-Д" blue, 2 "Схема ТП-Д" orange.
+QColor SystemColour(int system);
 
 // The program's icon: a DC motor.
 QIcon ProgramIcon();

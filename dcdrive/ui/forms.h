@@ -1,5 +1,9 @@
 #pragma once
 
+namespace drive::ui {
+class ComparisonWindow;
+}
+
 namespace dcdrive::ui {
 
 class TForm2;
@@ -22,6 +26,9 @@ public:
     virtual TForm5& Form5() = 0; // generator-motor inputs
     virtual TForm6& Form6() = 0; // converter-motor inputs
     virtual TForm7& Form7() = 0; // coefficients
+    virtual drive::ui::ComparisonWindow& Comparison() = 0; // the two systems side by side, non-modal
+    // Shows the calculations anew in the comparison window, if it has been made.
+    virtual void RefreshComparison() = 0;
 };
 
 } // namespace dcdrive::ui

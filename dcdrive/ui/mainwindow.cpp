@@ -1,5 +1,6 @@
 #include "dcdrive/ui/mainwindow.h"
 
+#include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
@@ -16,6 +17,7 @@
 #include "dcdrive/ui/tachoeditor.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -73,6 +75,9 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
         &TForm1::GeneratorMotorClick);
     connect(calculation->addAction(Text(kMenuConverterMotor)), &QAction::triggered, this,
         &TForm1::ConverterMotorClick);
+    calculation->addSeparator();
+    connect(
+        calculation->addAction(Text(kMenuComparison)), &QAction::triggered, this, &TForm1::ComparisonClick);
     QMenu* help = menu->addMenu(Text(kMenuHelp));
     QAction* contents = help->addAction(Text(kMenuHelpContents));
     contents->setObjectName(QStringLiteral("HelpItem"));
@@ -99,11 +104,13 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     speedButton4_ = MakeSpeedButton(coolBar, "SpeedButton4", ButtonImage::Results, kHintShowResults);
     QToolButton* speedButton6 = MakeSpeedButton(coolBar, "SpeedButton6", ButtonImage::Clear, kHintClear);
     speedButton7_ = MakeSpeedButton(coolBar, "SpeedButton7", ButtonImage::Chart, kHintShowChart);
+    QToolButton* speedButton9
+        = MakeSpeedButton(coolBar, "SpeedButton9", ButtonImage::Comparison, kHintComparison);
     QToolButton* speedButton8 = MakeSpeedButton(coolBar, "SpeedButton8", ButtonImage::Exit);
     for (QToolButton* button : { speedButton1, speedButton2, speedButton5, speedButton3 })
         coolBar->addWidget(button);
     coolBar->addSeparator();
-    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_ })
+    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9 })
         coolBar->addWidget(button);
     coolBar->addSeparator();
     auto* spring = new QWidget(coolBar);
@@ -127,6 +134,7 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     connect(speedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(speedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(speedButton7_, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    connect(speedButton9, &QToolButton::clicked, this, &TForm1::ComparisonClick);
     connect(speedButton8, &QToolButton::clicked, this, &QWidget::close);
 
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -165,6 +173,7 @@ void TForm1::LoadDiagramIntoMain()
         });
         ShowChart().Show(loaded.chart);
     });
+    forms_.RefreshComparison();
 }
 
 void TForm1::LoadMotorData()
@@ -189,6 +198,7 @@ void TForm1::GeneratorMotorClick()
         EnsureCalculationInputs(services_.data, services_.prompter, services_.windows);
         forms_.Form5().exec();
     });
+    forms_.RefreshComparison();
 }
 
 void TForm1::ConverterMotorClick()
@@ -197,16 +207,35 @@ void TForm1::ConverterMotorClick()
         EnsureCalculationInputs(services_.data, services_.prompter, services_.windows);
         forms_.Form6().exec();
     });
+    forms_.RefreshComparison();
 }
 
 void TForm1::ShowTachoEditorClick()
 {
     services_.windows.ShowTachoEditor();
+    forms_.RefreshComparison();
 }
 
 void TForm1::ShowMotorWindowClick()
 {
     services_.windows.ShowMotorWindow();
+    forms_.RefreshComparison();
+}
+
+void TForm1::ComparisonClick()
+{
+    drive::ui::ComparisonWindow& window = forms_.Comparison();
+    window.Refresh();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        forms_.RefreshComparison();
+    return QMainWindow::event(event);
 }
 
 void TForm1::AboutClick()
@@ -242,6 +271,7 @@ void TForm1::SpeedButton7Click()
             = DrawTachogram(forms_.Form4().Grid(), services_.data, services_.prompter))
             chart.Show(*drawn);
     });
+    forms_.RefreshComparison();
 }
 
 TachogramChart& TForm1::ShowChart()

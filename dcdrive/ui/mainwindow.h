@@ -67,8 +67,11 @@ public:
     // in the chart. A file read whole joins the recent files.
     void OpenFiles(const QStringList& paths);
     void OpenFile(const QString& path);
+    // "Сравнение способов" (also SpeedButton9): the comparison window, shown without waiting.
+    void ComparisonClick();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

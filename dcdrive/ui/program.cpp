@@ -1,6 +1,7 @@
 #include "dcdrive/ui/program.h"
 
 #include "common/ui/application.h"
+#include "common/ui/comparisonwindow.h"
 #include "common/ui/programsettings.h"
 #include "common/ui/qtfiledialogs.h"
 #include "common/ui/recentfiles.h"
@@ -8,6 +9,7 @@
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/artwork.h"
 #include "dcdrive/ui/mainwindow.h"
+#include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/motorwindow.h"
 #include "dcdrive/ui/systemwindows.h"
 #include "dcdrive/ui/tachoeditor.h"
@@ -81,6 +83,28 @@ TForm7& DcProgram::Form7()
     if (!form7_)
         form7_ = new TForm7(services_, form1_->Memo(), Form6(), form1_.get());
     return *form7_;
+}
+
+drive::ui::ComparisonWindow& DcProgram::Comparison()
+{
+    if (comparison_)
+        return *comparison_;
+    drive::ui::ComparisonSource source;
+    source.rows = [this](const drive::YearlySettings& settings) { return CompareSystems(data_, settings); };
+    source.columns = drive::kDcComparisonColumns;
+    source.colour = &SystemColour;
+    source.exportCsv = [this](const std::vector<drive::ComparisonRow>& rows) {
+        Guarded(comparison_, [&] { ExportComparison(rows, *dialogs_, prompter_); });
+    };
+    comparison_ = new drive::ui::ComparisonWindow(*settings_, std::move(source), form1_.get());
+    comparison_->setWindowIcon(ProgramIcon());
+    return *comparison_;
+}
+
+void DcProgram::RefreshComparison()
+{
+    if (comparison_)
+        comparison_->Refresh();
 }
 
 void DcProgram::ShowTachoEditor()

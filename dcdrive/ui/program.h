@@ -24,7 +24,8 @@ namespace dcdrive::ui {
 class TForm1;
 
 // The running program: its working data set, the dialogs through which the core asks, and the
-// seven windows: the main window first, the others hidden and shown modally on demand.
+// seven windows: the main window first, the others hidden and shown modally on demand; and the
+// comparison of the two systems, shown without waiting.
 class DcProgram : public DcWindows, public DcForms {
 public:
     // `dialogs` takes the place of the platform's file dialogs (the tests give fixed names);
@@ -45,6 +46,8 @@ public:
     TForm5& Form5() override;
     TForm6& Form6() override;
     TForm7& Form7() override;
+    drive::ui::ComparisonWindow& Comparison() override;
+    void RefreshComparison() override;
 
     // The load diagram editor, modally.
     void ShowTachoEditor() override;
@@ -72,6 +75,7 @@ private:
     TForm5* form5_ = nullptr;
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
+    drive::ui::ComparisonWindow* comparison_ = nullptr;
 };
 
 // Starts a screenshot tour over the running program; it saves its pictures into `folder`.

@@ -126,8 +126,8 @@ TEST(CompareRuns, SavingAgainstTheCostliestAndTheCheapestMarked)
     EXPECT_FALSE(equal[0].cheapest || equal[1].cheapest);
 }
 
-// The window shows energies in kWh per cycle and powers in kW, rounded for reading; the CSV
-// writes every figure in full, "—" where one is not defined.
+// The window shows energies in kWh per cycle (four significant digits) and powers in kW, rounded
+// for reading; the CSV writes every figure in full, "—" where one is not defined.
 TEST(ComparisonTable, CellsAndCsvInTheUnitsOfTheHeadings)
 {
     CycleTotals pause;
@@ -139,7 +139,8 @@ TEST(ComparisonTable, CellsAndCsvInTheUnitsOfTheHeadings)
         { { 1, "Сеть - АД", Totals(6, 40000, 36000) }, { 2, "ПЧ - АД", pause } }, drive::YearlySettings {});
 
     EXPECT_EQ(drive::ComparisonCellText(rows[0], ComparisonColumn::Method), "Сеть - АД");
-    EXPECT_EQ(drive::ComparisonCellText(rows[0], ComparisonColumn::Energy), "0,0111");
+    EXPECT_EQ(drive::ComparisonCellText(rows[0], ComparisonColumn::Energy), "0,01111");
+    EXPECT_EQ(drive::ComparisonCellText(rows[1], ComparisonColumn::Energy), "0");
     EXPECT_EQ(drive::ComparisonCellText(rows[0], ComparisonColumn::MeanActivePower), "6,67");
     EXPECT_EQ(drive::ComparisonCellText(rows[0], ComparisonColumn::EnergyPerYear), "26666,7");
     EXPECT_EQ(drive::ComparisonCellText(rows[1], ComparisonColumn::PowerFactor), "—");

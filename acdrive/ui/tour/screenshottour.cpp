@@ -5,6 +5,7 @@
 #include "acdrive/ui/program.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
+#include "common/ui/comparisonwindow.h"
 #include "common/ui/tour/modalscript.h"
 
 #include <QApplication>
@@ -62,6 +63,13 @@ void ScreenshotTour::Run()
     RunWithAnswers(
         AcCommand::VoltageRegulator, { QStringLiteral("#2"), QStringLiteral("0,95"), QStringLiteral("0") });
     pictures_.Save(&main, QStringLiteral("main-results"));
+    // The pulse method too (a non-reversible drive, transformation ratio 2, added resistance 1,
+    // critical torque of dynamic braking 100), then the three methods side by side.
+    RunWithAnswers(AcCommand::Pulse,
+        { QStringLiteral("#2"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("100") });
+    main.ShowComparison();
+    pictures_.Save(&program_.Comparison(), QStringLiteral("comparison"));
+    program_.Comparison().close();
 
     main.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(true);
     main.findChild<QToolButton*>(QStringLiteral("ToolButton7"))->setChecked(true);

@@ -1,5 +1,6 @@
 #include "dcdrive/ui/tour/screenshottour.h"
 
+#include "common/ui/comparisonwindow.h"
 #include "common/ui/tour/modalscript.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/helpwindow.h"
@@ -131,6 +132,10 @@ void ScreenshotTour::Run()
 
     main.SpeedButton7Click();
     pictures_.Save(&main, QStringLiteral("tform1-chart"));
+
+    main.ComparisonClick();
+    pictures_.Save(&program_.Comparison(), QStringLiteral("comparison"));
+    program_.Comparison().close();
 
     script.Then([this](QWidget* about) {
         pictures_.Save(about, QStringLiteral("tform3"));
