@@ -1,0 +1,160 @@
+// The comparison of the two systems as its user drives it: both calculations on the realistic
+// drive, the window opened from its tool button, its rows against the core's totals, the tariff
+// typed anew, and the CSV exported and read back.
+
+#include "dcdrive/calc/comparison.h"
+
+#include "common/csvtext.h"
+#include "common/ui/comparisonwindow.h"
+#include "dcdrive/data/windowtexts.h"
+#include "dcdrive/ui/mainwindow.h"
+#include "dcdrive/ui/program.h"
+#include "uitestsupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace uitest;
+
+namespace {
+
+// "Схема Г-Д" with Rгс 1, Rвг 100, Lвг 20.
+void RunGeneratorMotor(dcdrive::ui::DcProgram& program, ModalScript& script)
+{
+    script.Then([&](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm5"));
+        TypeOver(window, "Edit1", QStringLiteral("1"));
+        TypeOver(window, "Edit2", QStringLiteral("100"));
+        TypeOver(window, "Edit3", QStringLiteral("20"));
+        Click(window, "Button1", script);
+    });
+    program.Form1().GeneratorMotorClick();
+}
+
+// "Схема ТП-Д" with Eп 230, Rп 1, Px 40 and the coefficients as the window offers them.
+void RunConverterMotor(dcdrive::ui::DcProgram& program, ModalScript& script)
+{
+    script.Then([&](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm6"));
+        TypeOver(window, "Edit16", QStringLiteral("230"));
+        TypeOver(window, "Edit17", QStringLiteral("1"));
+        TypeOver(window, "Edit18", QStringLiteral("40"));
+        Click(window, "SpeedButton1", script);
+    });
+    script.Then([&](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm7"));
+        Click(window, "SpeedButton1", script);
+    });
+    program.Form1().ConverterMotorClick();
+}
+
+QStringList RowTexts(QTableWidget& table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table.columnCount(); ++c)
+        texts.append(table.item(row, c)->text());
+    return texts;
+}
+
+QList<QStringList> CoreRows(dcdrive::ui::DcProgram& program, const drive::YearlySettings& settings)
+{
+    QList<QStringList> rows;
+    for (const drive::ComparisonRow& row : dcdrive::CompareSystems(program.Data(), settings)) {
+        QStringList texts;
+        for (drive::ComparisonColumn column : drive::kDcComparisonColumns)
+            texts.append(QString::fromStdString(drive::ComparisonCellText(row, column)));
+        rows.append(texts);
+    }
+    return rows;
+}
+
+} // namespace
+
+class ComparisonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bothSystemsSideBySideWithTheTariffAndTheCsv();
+
+private:
+    QTemporaryDir settingsFolder_;
+};
+
+void ComparisonTest::initTestCase()
+{
+    // The settings the window remembers go to a folder of the test, not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
+}
+
+void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
+{
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    program.Form1().show();
+    ModalScript script;
+    AcceptDrive(test, "dc-forward-reverse-pause-35s.tah", "dc-motor-4kw-220v.dpt");
+    RunGeneratorMotor(program, script);
+
+    auto* button = program.Form1().findChild<QToolButton*>(QStringLiteral("SpeedButton9"));
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), QString::fromUtf8(dcdrive::kHintComparison));
+    QTest::mouseClick(button, Qt::LeftButton);
+    drive::ui::ComparisonWindow& window = program.Comparison();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.table().rowCount(), 1);
+
+    // The second system joins the open window.
+    RunConverterMotor(program, script);
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QTableWidget& table = window.table();
+    QCOMPARE(table.rowCount(), 2);
+    const QList<QStringList> expected = CoreRows(program, drive::YearlySettings {});
+    QCOMPARE(expected.size(), 2);
+    QCOMPARE(expected[0].first(), QStringLiteral("Схема Г-Д"));
+    QCOMPARE(expected[1].first(), QStringLiteral("Схема ТП-Д"));
+    for (int r = 0; r < 2; ++r)
+        QCOMPARE(RowTexts(table, r), expected[r]);
+    // The generator-motor system draws less over the cycle: its row is the marked one.
+    QVERIFY(table.item(0, 0)->font().bold());
+
+    auto* tariff = window.findChild<QLineEdit*>(QStringLiteral("TariffEdit"));
+    tariff->selectAll();
+    QTest::keyClicks(tariff, QStringLiteral("4,2"));
+    const drive::YearlySettings typed { drive::kDefaultHoursPerYear, 4.2 };
+    const QList<QStringList> repriced = CoreRows(program, typed);
+    for (int r = 0; r < 2; ++r)
+        QCOMPARE(RowTexts(table, r), repriced[r]);
+
+    QTemporaryDir folder;
+    test.dialogs->saveName = folder.filePath(QStringLiteral("системы")).toStdString();
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ExportButton")), Qt::LeftButton);
+    QFile file(folder.filePath(QStringLiteral("системы.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines
+        = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0],
+        QStringLiteral("Способ;Tц, с;W за цикл, кВт·ч;ΔW, кВт·ч;P, кВт;η;W за год, кВт·ч;"
+                       "Стоимость за год, руб.;Экономия за год, руб."));
+    const std::vector<drive::ComparisonRow> core = dcdrive::CompareSystems(program.Data(), typed);
+    for (std::size_t r = 0; r < 2; ++r) {
+        const QStringList fields = lines[static_cast<int>(r) + 1].split(u';');
+        QCOMPARE(fields.size(), 9);
+        QCOMPARE(fields[0], QString::fromStdString(core[r].name));
+        QCOMPARE(fields[7], QString::fromStdString(drive::CsvNumber(core[r].perYear.cost)));
+    }
+}
+
+QTEST_MAIN(ComparisonTest)
+#include "comparisontest.moc"
