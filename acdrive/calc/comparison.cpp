@@ -63,8 +63,10 @@ void RecordCompletedRun(AcWorkingData& data, int method)
         return;
     ForgetRunsOfOtherDrive(data);
     // A run over fewer than two points has no cycle to compare.
-    if (StretchCount(data) == 0)
+    if (StretchCount(data) == 0) {
+        data.completedRuns[method].reset();
         return;
+    }
     CompletedRun run;
     for (int i = 1; i <= StretchCount(data); ++i) {
         run.stretches.push_back(
