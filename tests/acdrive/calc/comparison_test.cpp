@@ -109,14 +109,16 @@ TEST(CycleTotals, PauseOnlyCycleHasNoPowerFactorOrEfficiency)
     EXPECT_EQ(rows[0].perYear.cost, 0.0);
 }
 
-// Only a run that goes to its end is kept; a stopped run leaves the other methods' runs alone.
+// Only a run that goes to its end is kept; a run stopped by an error or a cancelled question
+// leaves the other methods' runs alone.
 TEST(CompletedRuns, StoppedRunKeepsNothing)
 {
     AcWorkingData d = CageSample();
-    drive::ScriptedPrompter p({ "2", "x" });
+    drive::ScriptedPrompter p({ "2", "x", "", drive::kCancelAnswer });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Mains, d, p, pane);
     EXPECT_THROW(RunCalculationCommand(AcCommand::Frequency, d, p, pane), drive::ConversionError);
+    EXPECT_THROW(RunCalculationCommand(AcCommand::Frequency, d, p, pane), drive::PromptCancelled);
     EXPECT_TRUE(d.completedRuns[1]);
     EXPECT_FALSE(d.completedRuns[2]);
     const std::vector<drive::ComparisonRow> rows = CompareMethods(d, drive::YearlySettings {});
