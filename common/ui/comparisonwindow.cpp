@@ -172,6 +172,14 @@ void ComparisonWindow::WidenToTable()
 
 void ComparisonWindow::SettingsEdited()
 {
+    // A typed point is the decimal comma, as in every numeric field of the programs.
+    for (QLineEdit* edit : { hours_, tariff_ }) {
+        if (edit->text().contains(u'.')) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(edit->text().replace(u'.', u','));
+            edit->setCursorPosition(cursor);
+        }
+    }
     const std::optional<double> hours = HoursFromText(hours_->text().toStdString());
     const std::optional<double> tariff = TariffFromText(tariff_->text().toStdString());
     const QString wrong = QStringLiteral("QLineEdit { border: 1px solid #b00000; }");

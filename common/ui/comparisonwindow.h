@@ -69,7 +69,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Takes both settings when their texts are valid: shows them, stores them, refreshes.
+    // Takes both settings when their texts are valid (a typed point becomes the comma): shows
+    // them, stores them, refreshes.
     void SettingsEdited();
     void FillTable();
     // Widens the window, within the screen, until the whole table shows.

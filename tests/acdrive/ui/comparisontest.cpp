@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,23 +106,12 @@ QStringList FileLines(const QString& path)
 class ComparisonTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void twoMethodsSideBySideFollowTheRunsAndTheTariff();
     void runsOfAnotherDiagramAreCleared();
-    void settingsWithAPointAreRefused();
+    void settingsOutOfRangeAreRefused();
     void printoutHoldsTheTableAndTheCheapestMethod();
     void stretchResultsExportedFromTheDataMenu();
-
-private:
-    QTemporaryDir settingsFolder_;
 };
-
-void ComparisonTest::initTestCase()
-{
-    // The settings the window remembers go to a folder of the test, not the user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
-}
 
 void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
 {
@@ -131,7 +119,8 @@ void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
     auto fixed = std::make_unique<drive::FixedFileDialogs>();
     drive::FixedFileDialogs& dialogs = *fixed;
     dialogs.saveName = folder.filePath(QStringLiteral("сравнение")).toStdString();
-    AcProgram program(std::move(fixed));
+    const QString settings = uitest::NewSettingsFile();
+    AcProgram program(std::move(fixed), uitest::SettingsIn(settings));
     TForm1& main = program.mainWindow();
     main.show();
     main.FillSample();
@@ -179,10 +168,12 @@ void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
     const QList<QStringList> repriced = CoreRows(program, typed);
     for (int r = 0; r < 2; ++r)
         QCOMPARE(RowTexts(table, r), repriced[r]);
-    QCOMPARE(QSettings(QStringLiteral("drivecalc"), QStringLiteral("acdrive"))
-                 .value(QStringLiteral("comparison/tariff"))
-                 .toDouble(),
-        7.5);
+    {
+        AcProgram nextStart(nullptr, uitest::SettingsIn(settings));
+        QCOMPARE(nextStart.Comparison().settings().tariff, 7.5);
+        QCOMPARE(nextStart.Comparison().findChild<QLineEdit*>(QStringLiteral("TariffEdit"))->text(),
+            QStringLiteral("7,5"));
+    }
 
     // The export writes what a Russian spreadsheet opens as columns, every figure in full.
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ExportButton")), Qt::LeftButton);
@@ -219,7 +210,7 @@ void ComparisonTest::runsOfAnotherDiagramAreCleared()
     QVERIFY(!program.Comparison().findChild<QPushButton*>(QStringLiteral("ExportButton"))->isEnabled());
 }
 
-void ComparisonTest::settingsWithAPointAreRefused()
+void ComparisonTest::settingsOutOfRangeAreRefused()
 {
     AcProgram program;
     TForm1& main = program.mainWindow();
@@ -228,16 +219,19 @@ void ComparisonTest::settingsWithAPointAreRefused()
     ComparisonWindow& window = program.Comparison();
     const drive::YearlySettings before = window.settings();
     auto* hours = window.findChild<QLineEdit*>(QStringLiteral("HoursEdit"));
+    // A typed point is the comma.
     hours->selectAll();
     QTest::keyClicks(hours, QStringLiteral("5000.5"));
-    QCOMPARE(window.settings().hours, 5000.0); // what was valid while typing stays
+    QCOMPARE(hours->text(), QStringLiteral("5000,5"));
+    QCOMPARE(window.settings().hours, 5000.5);
+    // More hours than a year has: refused, and the figure valid while typing stays.
     auto* refusal = window.findChild<QLabel*>(QStringLiteral("SettingsRefused"));
-    QVERIFY(refusal->isVisible());
-    QCOMPARE(refusal->text(), Text(drive::kHoursRefused));
+    QVERIFY(!refusal->isVisible());
     hours->selectAll();
     QTest::keyClicks(hours, QStringLiteral("9000"));
     QCOMPARE(window.settings().hours, 900.0);
     QVERIFY(refusal->isVisible());
+    QCOMPARE(refusal->text(), Text(drive::kHoursRefused));
     hours->selectAll();
     QTest::keyClicks(hours, QString::number(before.hours));
     QVERIFY(!refusal->isVisible());

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,19 +80,8 @@ class ComparisonTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void bothSystemsSideBySideWithTheTariffAndTheCsv();
-
-private:
-    QTemporaryDir settingsFolder_;
 };
-
-void ComparisonTest::initTestCase()
-{
-    // The settings the window remembers go to a folder of the test, not the user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
-}
 
 void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
 {
