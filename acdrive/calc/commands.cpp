@@ -6,6 +6,9 @@
 #include "acdrive/calc/rheostat.h"
 #include "acdrive/calc/voltageregulator.h"
 #include "acdrive/data/sampledrive.h"
+#include "common/errors.h"
+#include "common/filebytes.h"
+#include "common/filenames.h"
 
 namespace acdrive {
 
@@ -181,6 +184,25 @@ FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, Mot
     }
     prompter.ShowNotice(NotOurFileMessage(name));
     return result;
+}
+
+std::string ChartPictureFileName(const std::string& chosenName)
+{
+    return drive::WithExtension(chosenName, ".bmp");
+}
+
+bool SaveChartPicture(const std::string& chosenName, const std::string& bitmap, drive::Prompter& prompter)
+{
+    const std::string path = ChartPictureFileName(chosenName);
+    if (!bitmap.empty()) {
+        try {
+            drive::WriteFileAtomically(path, bitmap);
+            return true;
+        } catch (const drive::FileIoError&) {
+        }
+    }
+    prompter.ShowNotice("Не могу сохранить фаил: " + path);
+    return false;
 }
 
 } // namespace acdrive

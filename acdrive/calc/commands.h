@@ -95,6 +95,17 @@ struct DiagramLoadResult {
 DiagramLoadResult LoadDiagramCommand(
     drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
+// The file a chart picture goes to: the name chosen in the save dialog with ".bmp" appended
+// unless it already ends in it (in any letter case).
+std::string ChartPictureFileName(const std::string& chosenName);
+
+// The charts' "Сохранить диаграмму" once the window has encoded the chart as a Windows bitmap:
+// writes `bitmap` as a whole under ChartPictureFileName(chosenName) (drive::WriteFileAtomically),
+// so an existing picture is replaced whole or stays as it was. Any failure (the file cannot be
+// created, the disk is full, or the window could not encode the chart and passes no bytes) is
+// reported as "Не могу сохранить фаил: " + the file name. True when the picture was written.
+bool SaveChartPicture(const std::string& chosenName, const std::string& bitmap, drive::Prompter& prompter);
+
 // Why a calculation menu item is disabled, by the rules of UpdateCalculationMenu and of the
 // commands that wait for both entries.
 enum class DisabledReason {

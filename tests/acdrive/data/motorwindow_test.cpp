@@ -202,10 +202,15 @@ TEST(MotorWindow, LoadReadsThirteenValuesOrClearsTheFields)
         }
     }
 
-    MotorWindowTexts window;
-    ScriptedPrompter prompter;
-    EXPECT_EQ(acdrive::LoadMotorFileNamed(window, prompter, dir + "/none.mot"), MotorLoad::CannotOpen);
-    EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + dir + "/none.mot" });
+    // A device is not a motor file: /dev/zero once gave 13 zeros.
+    for (const std::string& name : { dir + "/none.mot", std::string("/dev/zero") }) {
+        MotorWindowTexts window;
+        window.Edit(1) = "13";
+        ScriptedPrompter prompter;
+        EXPECT_EQ(acdrive::LoadMotorFileNamed(window, prompter, name), MotorLoad::CannotOpen);
+        EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + name });
+        EXPECT_EQ(window.Edit(1), "13");
+    }
 }
 
 struct AcceptCase {

@@ -19,14 +19,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <memory>
+#include <optional>
 
 using acdrive::AcCommand;
 using acdrive::ui::AcProgram;
@@ -74,6 +78,8 @@ private slots:
     void comparisonChartsHoldSixValuesPerStretch();
     void chartPictureGetsTheBitmapSuffixOnce_data();
     void chartPictureGetsTheBitmapSuffixOnce();
+    void failedPictureSaveKeepsTheOldPictureAndSaysSo_data();
+    void failedPictureSaveKeepsTheOldPictureAndSaysSo();
     void exitButtonStaysAtTheRightEnd();
     void activationRefreshesTheWorkingCopies();
     void helpAndAboutOpenTheirWindows();
@@ -350,6 +356,60 @@ void MainWindowTest::chartPictureGetsTheBitmapSuffixOnce()
     QVERIFY(picture.open(QIODevice::ReadOnly));
     QCOMPARE(picture.read(2), QByteArray("BM"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { written });
+}
+
+void MainWindowTest::failedPictureSaveKeepsTheOldPictureAndSaysSo_data()
+{
+    QTest::addColumn<bool>("smallDisk");
+    QTest::newRow("the disk is full") << true;
+    QTest::newRow("a write fails part way") << false;
+}
+
+// The picture is encoded in memory and written as a whole: an old picture stays byte for byte,
+// no temporary file is left, and the program's save message says the file was not saved.
+void MainWindowTest::failedPictureSaveKeepsTheOldPictureAndSaysSo()
+{
+    QFETCH(bool, smallDisk);
+    std::optional<uitest::SmallDisk> disk;
+    QTemporaryDir folder;
+    if (smallDisk) {
+        disk.emplace(16);
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->whyNot()));
+    }
+    const QString chosen
+        = smallDisk ? disk->filePath(QStringLiteral("chart")) : folder.filePath(QStringLiteral("chart"));
+    const QString picture = chosen + QStringLiteral(".bmp");
+    const QByteArray old("old picture");
+    {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    auto dialogs = std::make_unique<drive::FixedFileDialogs>();
+    dialogs->saveName = chosen.toStdString();
+    AcProgram program(std::move(dialogs));
+    TForm1& main = program.mainWindow();
+    main.show();
+    main.FillSample();
+    main.ShowTachogram();
+
+    ModalScript script;
+    script.Then(uitest::ExpectNotice(QStringLiteral("Не могу сохранить фаил: ") + picture, script));
+    {
+        std::optional<uitest::FileSizeLimit> limit;
+        if (!smallDisk)
+            limit.emplace(1024);
+        QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSaveChart), Qt::LeftButton);
+    }
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QFileInfo(picture).dir().entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("chart.bmp") });
 }
 
 void MainWindowTest::exitButtonStaysAtTheRightEnd()

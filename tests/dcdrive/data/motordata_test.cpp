@@ -223,6 +223,7 @@ TEST(MotorFile, ReportsFilesItCannotWriteOrOpenAndShortFiles)
     DcMotorEdits edits = dcdrive::MakeMotorEdits();
     EXPECT_EQ(
         dcdrive::LoadMotorDataFileNamed(edits, prompter, dir + "/none.dpt"), dcdrive::MotorLoad::CannotOpen);
+    EXPECT_EQ(dcdrive::LoadMotorDataFileNamed(edits, prompter, "/dev/zero"), dcdrive::MotorLoad::CannotOpen);
 
     std::string bytes;
     for (int k = 1; k <= 12; ++k)
@@ -237,7 +238,7 @@ TEST(MotorFile, ReportsFilesItCannotWriteOrOpenAndShortFiles)
     EXPECT_EQ(prompter.notices(),
         std::vector<std::string>({ "Ошибка при сохранении файла " + dir + "/missing/motor",
             " Ошибка при попытке открытия файла " + dir + "/none.dpt",
-            "Файл " + dir + "/short.dpt" + " поврежден" }));
+            " Ошибка при попытке открытия файла /dev/zero", "Файл " + dir + "/short.dpt" + " поврежден" }));
 }
 
 } // namespace
