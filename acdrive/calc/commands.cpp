@@ -46,6 +46,7 @@ void RunCalculationCommand(
     AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane)
 {
     data.methodTitle = kMethodTitles[static_cast<int>(command)];
+    data.currentStretch = 0;
     switch (command) {
     case AcCommand::Mains:
         data.startMode = 2;
@@ -86,10 +87,15 @@ void UpdateMenuWhenEntered(const AcWorkingData& data, CalculationMenu& menu)
         menu = UpdateCalculationMenu(data, menu);
 }
 
-void AcceptMotorWindow(const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu)
+std::vector<std::string> AcceptMotorWindow(
+    const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu, drive::Prompter& prompter)
 {
     AcceptMotorData(window, data);
     menu = UpdateCalculationMenu(data, menu);
+    std::vector<std::string> implausible = ImplausibleMotorValues(data.motor);
+    if (!implausible.empty())
+        prompter.ShowNotice(ImplausibleMotorNotice(implausible, data));
+    return implausible;
 }
 
 void SingleSpeedMotorCommand(

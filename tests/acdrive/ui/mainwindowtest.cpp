@@ -190,17 +190,36 @@ void MainWindowTest::calculationItemsFollowTheEntryRoute()
     const QString motor = Text(acdrive::kMenuMotor);
     const QString single = Text(acdrive::kMenuSingleSpeed);
     ModalScript script;
+    // Accepting the fields as they start ("0") names the values outside physical sense, once.
+    const auto zeroMotorNotice = [&script](const QString& heading) {
+        return uitest::ExpectNotice(heading
+                + QStringLiteral(
+                    "\nНоминальная мощность, кВт = 0: должна быть больше 0"
+                    "\nСинхронная скорость, 1/с = 0: должна быть больше 0"
+                    "\nНоминальное скольжение, % = 0: должно быть больше 0 и меньше 100"
+                    "\nКритическое скольжение, % = 0: должно быть больше 0 и меньше 100"
+                    "\nКоэффициент полезного действия, % = 0: должен быть больше 0 и не больше 100"
+                    "\nНоминальный коэффициент мощности = 0: должен быть больше 0 и не больше 1"
+                    "\nРасчет будет выполнен с этими значениями."),
+            script);
+    };
     if (route == QStringLiteral("sample")) {
         QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSample), Qt::LeftButton);
     } else if (route.startsWith(QStringLiteral("wound")) || route == QStringLiteral("cage")) {
         script.Then(press(route == QStringLiteral("wound-cancelled") ? "SpeedButton4" : "SpeedButton3"));
+        if (route != QStringLiteral("wound-cancelled"))
+            script.Then(zeroMotorNotice(QStringLiteral("Параметры двигателя вне физического смысла:")));
         const char* item
             = route == QStringLiteral("cage") ? acdrive::kMenuCageRotor : acdrive::kMenuWoundRotor;
         uitest::MenuItem(&main, { Text(acdrive::kMenuData), motor, single, Text(item) })->trigger();
     } else if (route == QStringLiteral("multi")) {
         script.Then(uitest::TypeNumber(QStringLiteral("2")));
         script.Then(press("SpeedButton3"));
+        script.Then(
+            zeroMotorNotice(QStringLiteral("Параметры двигателя (ступень №1) вне физического смысла:")));
         script.Then(press("SpeedButton3"));
+        script.Then(
+            zeroMotorNotice(QStringLiteral("Параметры двигателя (ступень №2) вне физического смысла:")));
         uitest::MenuItem(&main, { Text(acdrive::kMenuData), motor, Text(acdrive::kMenuMultiSpeed) })
             ->trigger();
     } else if (route == QStringLiteral("multi-refused")) {
