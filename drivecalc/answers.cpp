@@ -23,9 +23,10 @@ AnswerFeed::AnswerFeed(
         if (fd < 0)
             Unreadable(std::strerror(errno));
         struct stat info { };
-        if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int refused = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+        if (refused != 0) {
             ::close(fd);
-            Unreadable(std::strerror(EISDIR));
+            Unreadable(std::strerror(refused));
         }
         file_ = ::fdopen(fd, "rb");
         if (!file_) {
