@@ -21,14 +21,25 @@ std::string Quoted(std::string_view text)
 
 } // namespace
 
+std::string QuotedPart(std::string_view text)
+{
+    // A character starts at every byte that does not continue a UTF-8 sequence (10xxxxxx).
+    std::size_t characters = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 && ++characters > kQuotedCharacters)
+            return std::string(text.substr(0, k)) + "…";
+    }
+    return std::string(text);
+}
+
 std::string NotANumberMessage(std::string_view text)
 {
-    return Quoted(text) + kNotANumber;
+    return Quoted(QuotedPart(text)) + kNotANumber;
 }
 
 std::string NotAWholeNumberMessage(std::string_view text)
 {
-    return Quoted(text) + kNotAWholeNumber;
+    return Quoted(QuotedPart(text)) + kNotAWholeNumber;
 }
 
 std::string CellPlace(int row, std::string_view header)

@@ -8,6 +8,7 @@
 //   «2,5» — не целое число (ответ на вопрос «Введите количество скоростей»)
 //   Деление на ноль, участок №3
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,14 @@ inline constexpr char kOverflowText[] = "Переполнение: число с
 // Follows an arithmetic fault met in stretch i: ", участок №i".
 inline constexpr char kStretchSuffix[] = ", участок №";
 
-// «TEXT» — не число.
+// The most characters of a typed text (a cell, a field, an answer) that a message quotes.
+inline constexpr std::size_t kQuotedCharacters = 200;
+
+// A typed text as a message quotes it: the first kQuotedCharacters characters (UTF-8 characters,
+// never cut inside one), followed by "…" when the text is longer.
+std::string QuotedPart(std::string_view text);
+
+// «TEXT» — не число, quoting QuotedPart(TEXT) (so does the next).
 std::string NotANumberMessage(std::string_view text);
 // «TEXT» — не целое число.
 std::string NotAWholeNumberMessage(std::string_view text);

@@ -1,5 +1,7 @@
 #include "common/scriptedprompter.h"
 
+#include "common/errortexts.h"
+
 namespace drive {
 
 const char* PromptKindName(PromptRecord::Kind kind)
@@ -49,6 +51,10 @@ void ScriptedPrompter::Observe(const std::string& line)
 std::string ScriptedPrompter::NextAnswer(PromptRecord question, const std::string& shownText)
 {
     Observe(std::string("? ") + OneLine(shownText));
+    if (answers_.empty() && source_) {
+        if (std::optional<std::string> next = source_())
+            answers_.push_back(std::move(*next));
+    }
     if (answers_.empty())
         throw AnswersExhausted(std::move(question));
     question.answer = std::move(answers_.front());
@@ -79,7 +85,8 @@ bool ScriptedPrompter::AskChoice(
         return true;
     if (answer == "2")
         return false;
-    throw InvalidAnswer("choice answer '" + answer + "' is neither 1 nor 2: " + OneLine(question));
+    throw InvalidAnswer(
+        "choice answer '" + QuotedPart(answer) + "' is neither 1 nor 2: " + OneLine(question));
 }
 
 bool ScriptedPrompter::AskYesNo(const std::string& question)
@@ -90,7 +97,8 @@ bool ScriptedPrompter::AskYesNo(const std::string& question)
         return true;
     if (answer == "n" || answer == "N")
         return false;
-    throw InvalidAnswer("Yes/No answer '" + answer + "' is neither y nor n: " + OneLine(question));
+    throw InvalidAnswer(
+        "Yes/No answer '" + QuotedPart(answer) + "' is neither y nor n: " + OneLine(question));
 }
 
 void ScriptedPrompter::ShowNotice(const std::string& text)

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,12 +48,20 @@ inline constexpr char kCancelAnswer[] = "cancel";
 // Answers questions from a list of answer lines, in order: a number question takes the line
 // verbatim, a choice "1" (first option) or "2", a Yes/No question "y" or "n"; kCancelAnswer
 // cancels a number or choice question (PromptCancelled). Every question and notice is recorded;
-// running out of answers or a misfit answer throws.
+// running out of answers or a misfit answer throws (its message quotes at most the first
+// kQuotedCharacters characters of the answer).
 class ScriptedPrompter : public Prompter {
 public:
+    // Gives the next answer as a question comes, or nullopt when none is left.
+    using AnswerSource = std::function<std::optional<std::string>()>;
+
     explicit ScriptedPrompter(std::deque<std::string> answers = {});
 
     void AddAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
+
+    // Where answers come from once the list is used up: read as the questions come, so a long
+    // answers file is never held whole. What the source throws ends the question.
+    void SetAnswerSource(AnswerSource source) { source_ = std::move(source); }
 
     // Called with each question, answer and notice as it happens (for a live transcript).
     void SetObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
@@ -73,6 +82,7 @@ private:
     void Observe(const std::string& line);
 
     std::deque<std::string> answers_;
+    AnswerSource source_;
     std::vector<PromptRecord> questions_;
     std::vector<std::string> notices_;
     std::function<void(const std::string&)> observer_;

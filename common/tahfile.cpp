@@ -7,6 +7,7 @@
 #include "common/numbertext.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace drive {
 namespace {
@@ -55,24 +56,32 @@ DiagramLoad LoadDiagramFileNamed(TextGrid& grid, Prompter& prompter, const std::
         prompter.ShowNotice("Не могу открыть фаил: " + name);
         return DiagramLoad::CannotOpen;
     }
-    // Rows are read one at a time, so a file of any length loads in constant memory; rows past
-    // the grid's last row are read and dropped (the row number stops at the first row outside).
+    // Rows are read one at a time into the grid's rows. Rows past the grid's last row would
+    // change nothing, so they are not read at all: the file's length alone tells whether it
+    // ends inside a row, and a long file loads as fast as a short one.
     int row = 0;
     bool partialRow = false;
     char buffer[kValuesPerRow * kValueBytes];
-    while (true) {
+    while (row + 1 < grid.rowCount()) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
         const std::size_t values = got / kValueBytes;
         if (values == 0)
             break;
-        if (row < grid.rowCount())
-            ++row;
+        ++row;
         const std::string bytes(buffer, got);
         for (std::size_t v = 0; v < values; ++v)
             grid.SetCell(row, static_cast<int>(v) + 1, FormatNumber(DoubleAt(bytes, v * kValueBytes)));
         if (values < kValuesPerRow) {
             partialRow = true;
             break;
+        }
+    }
+    if (row + 1 == grid.rowCount() && !partialRow) {
+        struct stat info { };
+        const long at = std::ftell(file);
+        if (at >= 0 && ::fstat(::fileno(file), &info) == 0 && info.st_size > at) {
+            const auto valuesLeft = static_cast<std::size_t>(info.st_size - at) / kValueBytes;
+            partialRow = valuesLeft % kValuesPerRow != 0;
         }
     }
     const bool failed = std::ferror(file) != 0;

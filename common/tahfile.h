@@ -30,11 +30,12 @@ bool SaveDiagramFile(
 enum class DiagramLoad { Cancelled, CannotOpen, ReadError, Loaded };
 
 // Loads a ".tah" file chosen in the open dialog (no suffix added) into columns 1 .. 5 of the
-// grid rows it reaches, each value written as FormatNumber text; the grid is not cleared first
-// and rows beyond the grid are read without effect. Trailing bytes short of a whole value are
-// ignored; a file that ends inside a row fills that row's values up to the end and reports
-// "Произошла ошибка при чтении файла". A file that cannot be opened (or a folder) is reported
-// as "Не могу открыть фаил: " + name.
+// grid rows it reaches, each value written as FormatNumber text; the grid is not cleared first.
+// Rows beyond the grid change nothing and are not converted: only the file's length is looked
+// at for them. Trailing bytes short of a whole value are ignored; a file that ends inside a row
+// fills that row's values up to the end (when the row is in the grid) and reports
+// "Произошла ошибка при чтении файла". A file that cannot be opened, or is not a regular file
+// (a folder, a named pipe, a device), is reported as "Не могу открыть фаил: " + name.
 DiagramLoad LoadDiagramFile(
     TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);
 

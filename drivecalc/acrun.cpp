@@ -67,7 +67,8 @@ struct RunRecord {
     std::string error; // empty when none
     std::optional<drive::PromptRecord> unanswered; // the question the answers ran out at
     int pointCount = 0;
-    std::vector<StretchRecord> stretches; // 1 .. pointCount - 1, taken right after the run
+    std::vector<StretchRecord> stretches; // those it finished, taken right after the run
+    int stoppedAt = 0; // a run that did not complete: the stretch it stopped in, 0 before the first
     std::size_t firstNotice = 0, lastNotice = 0;
     std::size_t firstQuestion = 0, lastQuestion = 0;
     std::vector<std::string> report;
@@ -75,11 +76,11 @@ struct RunRecord {
     std::optional<acdrive::CompletedRun> run; // the per-stretch results of a completed run
 };
 
-// The stretches of the data set as the run just ended left them.
-std::vector<StretchRecord> TakeStretches(const acdrive::AcWorkingData& data)
+// Stretches 1 .. `finished` of the data set as the run just ended left them.
+std::vector<StretchRecord> TakeStretches(const acdrive::AcWorkingData& data, int finished)
 {
     std::vector<StretchRecord> stretches;
-    for (int i = 1; i <= data.pointCount - 1; ++i) {
+    for (int i = 1; i <= finished; ++i) {
         stretches.push_back(
             { acdrive::ClassifyStretch(data.tachoPoints[i].speed, data.tachoPoints[i + 1].speed),
                 data.stretchLabels[i], data.stretchEfficiency[i], data.stretchPowerFactor[i],
@@ -198,7 +199,7 @@ public:
     {
         acdrive::ShowMotorData(data_, texts_);
         Load(file);
-        acdrive::AcceptMotorWindow(texts_, data_, menu_);
+        Accept();
     }
 
     void SetSpeedFiles(const std::vector<std::string>& files) { speedFiles_ = files; }
@@ -209,14 +210,36 @@ public:
         const int step = data_.currentStep;
         if (step >= 1 && step <= static_cast<int>(speedFiles_.size()))
             Load(speedFiles_[static_cast<std::size_t>(step - 1)]);
-        acdrive::AcceptMotorWindow(texts_, data_, menu_);
+        Accept();
     }
 
+    // The values outside physical sense of every motor accepted, in order ("ступень №k: " first
+    // for a speed of a multi-speed motor).
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
 private:
+    // A file that cannot be opened ends the run; one that does not load completely too, before
+    // anything is calculated.
     void Load(const std::string& file)
     {
-        if (acdrive::LoadMotorFileNamed(texts_, prompter_, file) == acdrive::MotorLoad::CannotOpen)
+        switch (acdrive::LoadMotorFileNamed(texts_, prompter_, file)) {
+        case acdrive::MotorLoad::CannotOpen:
             throw FileNotOpened();
+        case acdrive::MotorLoad::ReadError:
+            throw FileIncomplete { "motor", file, {} };
+        case acdrive::MotorLoad::Cancelled:
+        case acdrive::MotorLoad::Loaded:
+            break;
+        }
+        RequireFieldNumbers(texts_.fields, acdrive::kMotorFieldLabels, "motor", file);
+    }
+
+    void Accept()
+    {
+        const std::string step
+            = data_.multiSpeed ? "ступень №" + std::to_string(data_.currentStep) + ": " : "";
+        for (const std::string& value : acdrive::AcceptMotorWindow(texts_, data_, menu_, prompter_))
+            warnings_.push_back(step + value);
     }
 
     acdrive::AcWorkingData& data_;
@@ -224,21 +247,33 @@ private:
     drive::Prompter& prompter_;
     acdrive::MotorWindowTexts texts_;
     std::vector<std::string> speedFiles_;
+    std::vector<std::string> warnings_;
 };
 
 // Applies the set-up options to the data set in the order the desktop program's commands
-// would: sample, diagram, point count, motor, rotor type, multi-speed motor.
-void SetUp(const AcOptions& o, acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu,
-    SetUpPrompter& prompter, std::ostream& err)
+// would: sample, diagram, point count, motor, rotor type, multi-speed motor. A diagram or motor
+// file that does not load completely stops the set-up (FileIncomplete): the desktop program's
+// user would see the grid or the fields, a batch run would calculate on part of the file.
+// Returns the motor values outside physical sense.
+std::vector<std::string> SetUp(
+    const AcOptions& o, acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu, SetUpPrompter& prompter)
 {
     if (o.sample)
         acdrive::UseSampleDrive(data, menu);
     if (!o.diagramFile.empty()) {
         drive::TextGrid grid = acdrive::NewDiagramGrid();
-        if (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile) == drive::DiagramLoad::CannotOpen)
+        switch (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile)) {
+        case drive::DiagramLoad::CannotOpen:
             throw FileNotOpened();
+        case drive::DiagramLoad::ReadError:
+            throw FileIncomplete { "load diagram", o.diagramFile, {} };
+        case drive::DiagramLoad::Cancelled:
+        case drive::DiagramLoad::Loaded:
+            break;
+        }
+        RequireGridNumbers(grid, "load diagram", o.diagramFile);
         if (!acdrive::GridToDiagram(grid, data))
-            err << acdrive::kErrorPanelText << '\n';
+            throw FileIncomplete { "load diagram", o.diagramFile, acdrive::kErrorPanelText };
         acdrive::CountPoints(data);
     }
     if (o.points)
@@ -257,6 +292,7 @@ void SetUp(const AcOptions& o, acdrive::AcWorkingData& data, acdrive::Calculatio
         motorWindow.SetSpeedFiles(o.speedMotorFiles);
         acdrive::MultiSpeedMotorCommand(data, prompter, motorWindow, menu);
     }
+    return motorWindow.warnings();
 }
 
 // Why a disabled method is refused, in the runner's words.
@@ -316,14 +352,16 @@ void WriteCycle(JsonWriter& w, const RunRecord& r, const AcOptions& o, const std
     w.EndObject();
 }
 
-void WriteJson(const std::vector<RunRecord>& runs, acdrive::AcWorkingData& data, const AcOptions& o,
-    const drive::ScriptedPrompter& prompter, std::ostream& out)
+void WriteJson(const std::vector<RunRecord>& runs, const std::vector<std::string>& warnings,
+    acdrive::AcWorkingData& data, const AcOptions& o, const drive::ScriptedPrompter& prompter,
+    std::ostream& out)
 {
     const std::optional<double> costliest = CostliestCost(acdrive::CompareMethods(data, o.settings));
     JsonWriter w;
     w.BeginObject();
     w.Key("program");
     w.String("acdrive");
+    WriteTexts(w, "warnings", warnings, 0, warnings.size());
     w.Key("runs");
     w.BeginArray();
     for (const RunRecord& r : runs) {
@@ -343,6 +381,13 @@ void WriteJson(const std::vector<RunRecord>& runs, acdrive::AcWorkingData& data,
             WriteUnanswered(w, *r.unanswered);
         w.Key("pointCount");
         w.Integer(r.pointCount);
+        if (!r.completed) {
+            w.Key("stoppedAt");
+            if (r.stoppedAt > 0)
+                w.Integer(r.stoppedAt);
+            else
+                w.Null();
+        }
         w.Key("stretches");
         w.BeginArray();
         int index = 1;
@@ -383,18 +428,25 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
     acdrive::AcWorkingData data;
     acdrive::CalculationMenu menu {};
     std::optional<drive::ScriptedPrompter> made; // the run's prompter, once the options are read
+    std::vector<std::string> warnings;
     try {
         options = ParseOptions(args);
         made.emplace(MakePrompter(options.run, console));
         SetUpPrompter setUpPrompter(options.run.transcript, console.err);
-        SetUp(options, data, menu, setUpPrompter, console.err);
+        warnings = SetUp(options, data, menu, setUpPrompter);
     } catch (const HelpRequested&) {
         console.out << kUsage;
         return kExitOk;
     } catch (const UsageError& e) {
         console.err << "drivecalc ac: " << e.what() << '\n';
         return kExitUsage;
+    } catch (const AnswersUnreadable& e) {
+        console.err << "drivecalc ac: " << e.what() << '\n';
+        return kExitUsage;
     } catch (const FileNotOpened&) {
+        return kExitUsage;
+    } catch (const FileIncomplete& incomplete) {
+        ReportIncomplete(incomplete, "ac", console.err);
         return kExitUsage;
     } catch (const drive::PlatformError& e) {
         console.err << e.what() << '\n';
@@ -443,10 +495,19 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
             r.error = e.what();
             status = kExitUsage;
             stop = true;
+        } catch (const AnswersUnreadable& e) {
+            r.error = e.what();
+            status = kExitUsage;
+            stop = true;
         }
+        r.stoppedAt = r.completed ? 0 : data.currentStretch;
         r.title = data.methodTitle;
         r.pointCount = data.pointCount;
-        r.stretches = TakeStretches(data);
+        // A run that did not complete lists only the stretches it finished: the later ones hold
+        // figures of an earlier run, or zeros, that this run never computed.
+        const int finished
+            = r.completed ? data.pointCount - 1 : std::min(data.pointCount - 1, r.stoppedAt - 1);
+        r.stretches = TakeStretches(data, finished);
         r.lastNotice = prompter.notices().size();
         r.lastQuestion = prompter.questions().size();
         r.report = pane.lines();
@@ -472,7 +533,7 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
             break;
     }
     if (options.run.json)
-        WriteJson(runs, data, options, prompter, console.out);
+        WriteJson(runs, warnings, data, options, prompter, console.out);
     else if (options.totals.Yearly() && options.methods.size() > 1)
         PrintSavings(acdrive::CompareMethods(data, options.settings), console.out);
     if (!options.totals.csvFile.empty()) {

@@ -1,7 +1,11 @@
 #include "drivecalc/batchrun.h"
 
+#include "common/errors.h"
+#include "common/errortexts.h"
+#include "common/numbertext.h"
 #include "drivecalc/answers.h"
 
+#include <memory>
 #include <ostream>
 
 namespace drivecalc {
@@ -40,13 +44,43 @@ bool AnswerOptions::Take(const std::string& option, ArgumentReader& reader)
 
 drive::ScriptedPrompter MakePrompter(const AnswerOptions& options, const Console& console)
 {
-    std::deque<std::string> answers;
-    if (!CollectAnswers(options.answersFile, options.answers, console.in, answers))
-        throw UsageError("cannot read the answers file " + options.answersFile);
-    drive::ScriptedPrompter prompter(std::move(answers));
+    auto feed = std::make_shared<AnswerFeed>(options.answersFile, options.answers, console.in);
+    drive::ScriptedPrompter prompter;
+    prompter.SetAnswerSource([feed] { return feed->Next(); });
     if (options.transcript)
         prompter.SetObserver([&err = console.err](const std::string& line) { err << line << '\n'; });
     return prompter;
+}
+
+void RequireGridNumbers(const drive::TextGrid& grid, const std::string& kind, const std::string& file)
+{
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        for (int column = 1; column <= 5; ++column) {
+            try {
+                drive::ParseCell(grid, row, column);
+            } catch (const drive::ConversionError& e) {
+                throw FileIncomplete { kind, file, e.what() };
+            }
+        }
+    }
+}
+
+void RequireFieldNumber(
+    const std::string& text, const std::string& caption, const std::string& kind, const std::string& file)
+{
+    try {
+        drive::ParseNumber(text, drive::FieldPlace(caption));
+    } catch (const drive::ConversionError& e) {
+        throw FileIncomplete { kind, file, e.what() };
+    }
+}
+
+void ReportIncomplete(const FileIncomplete& incomplete, const char* program, std::ostream& err)
+{
+    if (!incomplete.message.empty())
+        err << incomplete.message << '\n';
+    err << "drivecalc " << program << ": the " << incomplete.kind << " file " << incomplete.file
+        << " did not load completely; nothing was calculated\n";
 }
 
 void PrintText(const std::string& line, std::ostream& out)

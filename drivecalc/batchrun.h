@@ -4,6 +4,8 @@
 // scripted prompter they set up, and text and JSON output.
 
 #include "common/scriptedprompter.h"
+#include "common/textgrid.h"
+#include "drivecalc/answers.h"
 #include "drivecalc/console.h"
 #include "drivecalc/json.h"
 
@@ -27,6 +29,37 @@ struct HelpRequested { };
 
 // A file named on the command line could not be opened; the program's own message was shown.
 struct FileNotOpened { };
+
+// A load diagram or motor file named on the command line did not load completely: it ends
+// short (the program's read-error message was shown), or holds a value its grid or fields
+// cannot take (NaN, an infinity, a number beyond the double range), which `message` names in
+// the program's words. A batch run has nobody to see the grid, so it stops before any
+// calculation.
+struct FileIncomplete {
+    std::string kind; // "load diagram" or "motor"
+    std::string file;
+    std::string message; // the program's message not shown yet, or empty
+};
+
+// Throws FileIncomplete unless every value a file brought into columns 1 .. 5 of the grid is a
+// number the grid can take; the message names the first other cell as the program does.
+void RequireGridNumbers(const drive::TextGrid& grid, const std::string& kind, const std::string& file);
+
+// Throws FileIncomplete unless the text of the field with this caption is a number.
+void RequireFieldNumber(
+    const std::string& text, const std::string& caption, const std::string& kind, const std::string& file);
+
+// The same for every field of a motor window, `captions[k]` naming field k.
+template <typename Texts, typename Captions>
+void RequireFieldNumbers(
+    const Texts& texts, const Captions& captions, const std::string& kind, const std::string& file)
+{
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        RequireFieldNumber(texts[k], captions[k], kind, file);
+}
+
+// Prints why the command stopped (the program's message first, when there is one).
+void ReportIncomplete(const FileIncomplete& incomplete, const char* program, std::ostream& err);
 
 // Walks the arguments one option at a time.
 class ArgumentReader {
@@ -58,9 +91,10 @@ struct AnswerOptions {
     bool Take(const std::string& option, ArgumentReader& reader);
 };
 
-// The scripted prompter of a run with the answers of the options (the file's lines, then each
-// --answer); with --transcript it prints each question, answer and notice to the console's
-// messages. Throws UsageError when the answers file cannot be read.
+// The scripted prompter of a run with the answers of the options (the file's lines, read as the
+// questions come, then each --answer); with --transcript it prints each question, answer and
+// notice to the console's messages. Throws AnswersUnreadable (drivecalc/answers.h) when the
+// answers file cannot be opened, and its questions throw it when reading the file fails.
 drive::ScriptedPrompter MakePrompter(const AnswerOptions& options, const Console& console);
 
 // Prints a line as the desktop program shows it: a carriage return breaks it.

@@ -193,16 +193,35 @@ Outcome FromCalculation(dcdrive::CalculationEnd end)
     return Outcome::Ended;
 }
 
-// The set-up and the calculation, as the desktop program's windows would run them.
+// The set-up and the calculation, as the desktop program's windows would run them. `warnings`
+// receives the accepted motor's values outside physical sense.
 Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& prompter,
-    drive::LineSink& memo, BatchWindows& windows)
+    drive::LineSink& memo, BatchWindows& windows, std::vector<std::string>& warnings)
 {
+    // A file that cannot be opened ends the run; one that does not load completely too, before
+    // anything is calculated (the desktop program's user would see the grid or the edits).
     drive::TextGrid grid = dcdrive::MakeTachoGrid();
-    if (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile) == drive::DiagramLoad::CannotOpen)
+    switch (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile)) {
+    case drive::DiagramLoad::CannotOpen:
         throw FileNotOpened();
+    case drive::DiagramLoad::ReadError:
+        throw FileIncomplete { "load diagram", o.diagramFile, {} };
+    case drive::DiagramLoad::Cancelled:
+    case drive::DiagramLoad::Loaded:
+        break;
+    }
+    RequireGridNumbers(grid, "load diagram", o.diagramFile);
     dcdrive::DcMotorEdits edits = dcdrive::MakeMotorEdits();
-    if (dcdrive::LoadMotorDataFileNamed(edits, prompter, o.motorFile) == dcdrive::MotorLoad::CannotOpen)
+    switch (dcdrive::LoadMotorDataFileNamed(edits, prompter, o.motorFile)) {
+    case dcdrive::MotorLoad::CannotOpen:
         throw FileNotOpened();
+    case dcdrive::MotorLoad::Damaged:
+        throw FileIncomplete { "motor", o.motorFile, {} };
+    case dcdrive::MotorLoad::Cancelled:
+    case dcdrive::MotorLoad::Loaded:
+        break;
+    }
+    RequireFieldNumbers(edits, dcdrive::kMotorEditLabels, "motor", o.motorFile);
     for (const auto& [number, text] : o.motorEdits)
         edits[static_cast<std::size_t>(number - 1)] = text;
 
@@ -210,6 +229,7 @@ Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& p
         return Outcome::Refused;
     if (!dcdrive::AcceptDcMotorData(edits, data, prompter, windows))
         return Outcome::Refused;
+    warnings = dcdrive::ImplausibleDcMotorValues(data);
     dcdrive::EnsureCalculationInputs(data, prompter, windows);
     windows.beforeCalculation = false;
 
@@ -253,8 +273,9 @@ std::optional<drive::CycleTotals> Totals(Outcome outcome, const dcdrive::DcWorki
 }
 
 void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
-    const std::optional<drive::PromptRecord>& unanswered, const dcdrive::DcWorkingData& d,
-    const drive::ScriptedPrompter& prompter, const drive::LineBuffer& memo, std::ostream& out)
+    const std::optional<drive::PromptRecord>& unanswered, const std::vector<std::string>& warnings,
+    const dcdrive::DcWorkingData& d, const drive::ScriptedPrompter& prompter, const drive::LineBuffer& memo,
+    std::ostream& out)
 {
     JsonWriter w;
     w.BeginObject();
@@ -268,6 +289,7 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
     if (unanswered)
         WriteUnanswered(w, *unanswered);
     WriteTexts(w, "messages", prompter.notices(), 0, prompter.notices().size());
+    WriteTexts(w, "warnings", warnings, 0, warnings.size());
     WriteQuestions(w, prompter.questions(), 0, prompter.questions().size());
     WriteTexts(w, "memo", memo.lines(), 0, memo.lines().size());
 
@@ -341,6 +363,9 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     } catch (const UsageError& e) {
         console.err << "drivecalc dc: " << e.what() << '\n';
         return kExitUsage;
+    } catch (const AnswersUnreadable& e) {
+        console.err << "drivecalc dc: " << e.what() << '\n';
+        return kExitUsage;
     }
 
     drive::ScriptedPrompter& prompter = *made;
@@ -351,11 +376,16 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     Outcome outcome = Outcome::Error;
     std::string error;
     std::optional<drive::PromptRecord> unanswered;
+    std::vector<std::string> warnings;
     int status = kExitOk;
     try {
-        outcome = Run(options, data, prompter, memo, windows);
+        outcome = Run(options, data, prompter, memo, windows, warnings);
     } catch (const FileNotOpened&) {
         PrintNotices(prompter, 0, options.run.transcript, console.err);
+        return kExitUsage;
+    } catch (const FileIncomplete& incomplete) {
+        PrintNotices(prompter, 0, options.run.transcript, console.err);
+        ReportIncomplete(incomplete, "dc", console.err);
         return kExitUsage;
     } catch (const InputsRefused&) {
         outcome = Outcome::Refused;
@@ -367,6 +397,10 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
         error = std::string("the answers ran out at the question: ") + e.what();
         unanswered = e.question();
     } catch (const drive::InvalidAnswer& e) {
+        outcome = Outcome::Error;
+        error = e.what();
+        status = kExitUsage;
+    } catch (const AnswersUnreadable& e) {
         outcome = Outcome::Error;
         error = e.what();
         status = kExitUsage;
@@ -393,7 +427,7 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     if (!error.empty())
         console.err << error << '\n';
     if (options.run.json) {
-        WriteJson(options, outcome, error, unanswered, data, prompter, memo, console.out);
+        WriteJson(options, outcome, error, unanswered, warnings, data, prompter, memo, console.out);
     } else {
         for (const std::string& line : memo.lines())
             PrintText(line, console.out);

@@ -29,7 +29,9 @@ private:
     bool needComma_ = false;
 };
 
-// The text as a JSON string literal, quotes included.
+// The text as a JSON string literal, quotes included. The result is always valid UTF-8: a byte
+// that does not belong to a well-formed UTF-8 character (of a file name or an answer in another
+// encoding) is written as U+FFFD.
 std::string JsonQuote(const std::string& text);
 
 } // namespace drivecalc

@@ -26,8 +26,10 @@ AC set-up, applied in this order, each as the desktop program's command:
   --speeds N          the multi-speed motor command with N speeds (1 .. 10), each accepted as shown
   --speed-motor FILE  (repeatable) speed k of a multi-speed motor loaded from the k-th file and
                       accepted; the number of speeds is the number of files
-  A set-up file that cannot be opened ends the run (exit 2); a short file gets the program's
-  read-error message on stderr and the run goes on, as in the desktop program.
+  A set-up file that cannot be opened, or that does not load completely (it ends short, or
+  holds a value the grid or the fields cannot take, such as NaN), ends the command before any
+  calculation (exit 2), with the program's message on stderr. A motor whose values lie outside
+  physical sense is accepted with the program's warning on stderr (JSON "warnings").
 
 AC methods (--method, run in turn on the same data set):
   mains "Сеть - АД", freq "ПЧ - АД", tvr "ТРН - АД", rheostat "РСР", pulse "ИРР",
@@ -43,7 +45,8 @@ DC set-up, as the desktop program's windows would run it (one calculation per ru
                       ticks the ramp generator; --ki and --kf are the coefficient window's
                       texts (1,1 and 1,57 unless given)
   --source-data       ticks the input window's source-data box
-  A load diagram editor that a calculation opens is closed without changes.
+  A load diagram editor that a calculation opens is closed without changes. Diagram and motor
+  files that cannot be opened or do not load completely end the command as for ac.
   Outcomes: completed; ended (by the calculation's own message or question); refused (the
   inputs were refused before the calculation); error; unanswered.
 
@@ -52,6 +55,7 @@ Answers, one a line in question order (the file's lines first, then each --answe
   a two-way choice takes 1 (first option) or 2, a Yes/No question y or n.
   cancel, at a number or choice question, presses "Отмена": the run ends at once without a
   report or an error (its stretches keep what it computed before), and the next runs go on.
+  The file is read line by line as the questions come; a UTF-8 byte-order mark is skipped.
   --transcript prints each question (carriage returns as " / "), its answer and every notice
   to stderr.
 
@@ -76,19 +80,23 @@ Cycle totals of each completed run (a run that stopped has none):
                       Ап, Iэ, M, Рэ
 
 Output: the lines each run appends to the results pane (notices on stderr), or with --json
-one object with the runs, each with its stretches as that run left them, notices, questions
-and report lines ("cancelled": true for a cancelled run). dc prints the memo lines (messages
-on stderr), or with --json one object with the outcome, messages, questions, memo, the motor's
-derived quantities, the stretches, the totals and the cycle. When the answers run out, the
-JSON names the question that found none: "unanswered": {"kind", "text", "options"} in that run
-(dc: at the top level).
+one object with the motor's warnings and the runs, each with its stretches as that run left
+them, notices, questions and report lines ("cancelled": true for a cancelled run); a run that
+did not complete lists only the stretches it finished and gives "stoppedAt", the stretch it
+stopped in (null: before the first). dc prints the memo lines (messages on stderr), or with
+--json one object with the outcome, messages, warnings, questions, memo, the motor's derived
+quantities, the stretches, the totals and the cycle. When the answers run out, the JSON names
+the question that found none: "unanswered": {"kind", "text", "options"} in that run (dc: at
+the top level). JSON text is always valid UTF-8: bytes of another encoding in a name or an
+answer become U+FFFD.
 
 Exit status:
   0  the runs ended as the calculations decide
   1  a run stopped by a conversion or arithmetic error (the following runs still run),
      or (dc) the inputs were refused before the calculation
   2  usage error (a bad --hours or --tariff included), a choice answer other than 1 or 2, a
-     file that cannot be opened, a CSV file that cannot be written
+     file that cannot be opened or does not load completely, an answers file that cannot be
+     read, a CSV file that cannot be written
   3  the answers ran out (the unanswered question is printed; what ran is still reported)
 )";
 

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(parsenumber actah dctah acmot dcdpt answers)
+[ ${#targets[@]} -gt 0 ] || targets=(parsenumber actah dctah acmot dcdpt answers dcanswers)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

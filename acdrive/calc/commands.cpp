@@ -6,6 +6,9 @@
 #include "acdrive/calc/rheostat.h"
 #include "acdrive/calc/voltageregulator.h"
 #include "acdrive/data/sampledrive.h"
+#include "common/errors.h"
+#include "common/filebytes.h"
+#include "common/filenames.h"
 
 namespace acdrive {
 
@@ -43,6 +46,7 @@ void RunCalculationCommand(
     AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane)
 {
     data.methodTitle = kMethodTitles[static_cast<int>(command)];
+    data.currentStretch = 0;
     switch (command) {
     case AcCommand::Mains:
         data.startMode = 2;
@@ -84,10 +88,15 @@ void UpdateMenuWhenEntered(const AcWorkingData& data, CalculationMenu& menu)
         menu = UpdateCalculationMenu(data, menu);
 }
 
-void AcceptMotorWindow(const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu)
+std::vector<std::string> AcceptMotorWindow(
+    const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu, drive::Prompter& prompter)
 {
     AcceptMotorData(window, data);
     menu = UpdateCalculationMenu(data, menu);
+    std::vector<std::string> implausible = ImplausibleMotorValues(data.motor);
+    if (!implausible.empty())
+        prompter.ShowNotice(ImplausibleMotorNotice(implausible, data));
+    return implausible;
 }
 
 void SingleSpeedMotorCommand(
@@ -182,6 +191,25 @@ FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, Mot
     }
     prompter.ShowNotice(NotOurFileMessage(name));
     return result;
+}
+
+std::string ChartPictureFileName(const std::string& chosenName)
+{
+    return drive::WithExtension(chosenName, ".bmp");
+}
+
+bool SaveChartPicture(const std::string& chosenName, const std::string& bitmap, drive::Prompter& prompter)
+{
+    const std::string path = ChartPictureFileName(chosenName);
+    if (!bitmap.empty()) {
+        try {
+            drive::WriteFileAtomically(path, bitmap);
+            return true;
+        } catch (const drive::FileIoError&) {
+        }
+    }
+    prompter.ShowNotice("Не могу сохранить фаил: " + path);
+    return false;
 }
 
 } // namespace acdrive

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace acdrive {
 
@@ -43,12 +44,14 @@ const char* CommandCaption(AcCommand command);
 // multi-speed method for a multi-speed motor; a rotor type other than 1 or 2 changes nothing.
 CalculationMenu UpdateCalculationMenu(const AcWorkingData& data, const CalculationMenu& current);
 
-// Sets methodTitle (and for "Сеть - АД" startMode := 2, rotorType := 2) and runs the method.
-// Conversion and arithmetic errors propagate as drive::PlatformError, a cancelled question as
+// Sets methodTitle (and for "Сеть - АД" startMode := 2, rotorType := 2) and currentStretch := 0,
+// and runs the method, whose walk sets currentStretch to each stretch it calculates. Conversion
+// and arithmetic errors propagate as drive::PlatformError, a cancelled question as
 // drive::PromptCancelled; either ends the run at once, with the stretches computed before it
 // keeping their results. The report is appended to the results pane (and the method's results
 // table filed), and the run kept as the method's last completed run (RecordCompletedRun), only
-// when the method runs to its end.
+// when the method runs to its end. After a run that stopped, currentStretch is the stretch it
+// stopped in (0: before the first).
 void RunCalculationCommand(
     AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 
@@ -61,10 +64,13 @@ void UseSampleDrive(AcWorkingData& data, CalculationMenu& menu);
 // and the batch runner's rotor choice).
 void UpdateMenuWhenEntered(const AcWorkingData& data, CalculationMenu& menu);
 
-// The motor window's "Принять изменения": AcceptMotorData, then UpdateCalculationMenu; the window
-// then closes. A field that is not a number throws drive::ConversionError before the update and
-// the window stays open.
-void AcceptMotorWindow(const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu);
+// The motor window's "Принять изменения": AcceptMotorData, then UpdateCalculationMenu, then, when
+// parameters of the accepted motor lie outside physical sense, one notice naming them
+// (ImplausibleMotorNotice); the window then closes. Returns those parameters' texts
+// (ImplausibleMotorValues). A field that is not a number throws drive::ConversionError before
+// the update and the window stays open.
+std::vector<std::string> AcceptMotorWindow(
+    const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu, drive::Prompter& prompter);
 
 // "Данные" → "Двигатель" → "односкоростной" → "фазный" (rotorType 1) or "короткозамкнутый" (2):
 // rotorType := the given type, multiSpeed := false, the motor window shown modally, then
@@ -96,6 +102,17 @@ struct DiagramLoadResult {
 // leaves its views as they are.
 DiagramLoadResult LoadDiagramCommand(
     drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
+
+// The file a chart picture goes to: the name chosen in the save dialog with ".bmp" appended
+// unless it already ends in it (in any letter case).
+std::string ChartPictureFileName(const std::string& chosenName);
+
+// The charts' "Сохранить диаграмму" once the window has encoded the chart as a Windows bitmap:
+// writes `bitmap` as a whole under ChartPictureFileName(chosenName) (drive::WriteFileAtomically),
+// so an existing picture is replaced whole or stays as it was. Any failure (the file cannot be
+// created, the disk is full, or the window could not encode the chart and passes no bytes) is
+// reported as "Не могу сохранить фаил: " + the file name. True when the picture was written.
+bool SaveChartPicture(const std::string& chosenName, const std::string& bitmap, drive::Prompter& prompter);
 
 // Why a calculation menu item is disabled, by the rules of UpdateCalculationMenu and of the
 // commands that wait for both entries.

@@ -23,6 +23,7 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
 {
     for (int i = 1; i <= data_.pointCount - 1; ++i) {
         number_ = std::to_string(i);
+        data_.currentStretch = i;
         drive::InStretch(i, [&] {
             LoadStretch(i);
             data_.stretchKind = ClassifyStretch(data_.tachoPoints[i].speed, data_.tachoPoints[i + 1].speed);

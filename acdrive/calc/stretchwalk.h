@@ -33,9 +33,9 @@ protected:
     {
     }
 
-    // For stretches 1 .. pointCount - 1 in order: LoadStretch, the class into stretchKind, the
-    // operation of that class and FinishStretch; then PrintResults. An arithmetic fault met in
-    // stretch i names it (", участок №i").
+    // For stretches 1 .. pointCount - 1 in order: currentStretch := i, LoadStretch, the class
+    // into stretchKind, the operation of that class and FinishStretch; then PrintResults. An
+    // arithmetic fault met in stretch i names it (", участок №i").
     void WalkStretches(drive::LineSink& resultsPane);
 
     // Takes the method's symbols of stretch i.

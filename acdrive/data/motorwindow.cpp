@@ -97,6 +97,51 @@ void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data)
     data.motorEntered = true;
 }
 
+std::vector<std::string> ImplausibleMotorValues(const MotorParameters& motor)
+{
+    // Field k's label and its value as the field shows it (percent fields in percent).
+    auto field = [&motor](int k) {
+        const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
+        std::string label = kMotorFieldLabels[static_cast<std::size_t>(k - 1)];
+        while (!label.empty() && label.back() == ' ')
+            label.pop_back();
+        return label + " = " + drive::FormatNumber(f.percent ? motor.*f.value * 100 : motor.*f.value);
+    };
+    auto fraction = [](double value) { return value > 0 && value < 1; };
+    auto share = [](double value) { return value > 0 && value <= 1; };
+
+    std::vector<std::string> found;
+    if (!(motor.ratedPower > 0))
+        found.push_back(field(1) + ": должна быть больше 0");
+    if (!(motor.synchronousSpeed > 0))
+        found.push_back(field(3) + ": должна быть больше 0");
+    if (!fraction(motor.ratedSlip))
+        found.push_back(field(4) + ": должно быть больше 0 и меньше 100");
+    if (!fraction(motor.criticalSlip))
+        found.push_back(field(5) + ": должно быть больше 0 и меньше 100");
+    if (motor.criticalSlip < motor.ratedSlip)
+        found.push_back("Критическое скольжение меньше номинального");
+    if (!share(motor.ratedEfficiency))
+        found.push_back(field(7) + ": должен быть больше 0 и не больше 100");
+    if (!share(motor.ratedPowerFactor))
+        found.push_back(field(8) + ": должен быть больше 0 и не больше 1");
+    for (int k = 9; k <= kMotorFieldCount; ++k) {
+        if (motor.*kFields[static_cast<std::size_t>(k - 1)].value < 0)
+            found.push_back(field(k) + ": не может быть отрицательным");
+    }
+    return found;
+}
+
+std::string ImplausibleMotorNotice(const std::vector<std::string>& values, const AcWorkingData& data)
+{
+    std::string notice = data.multiSpeed
+        ? "Параметры двигателя (ступень №" + std::to_string(data.currentStep) + ") вне физического смысла:"
+        : std::string("Параметры двигателя вне физического смысла:");
+    for (const std::string& value : values)
+        notice += "\r" + value;
+    return notice + "\rРасчет будет выполнен с этими значениями.";
+}
+
 bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
     const std::optional<std::string> chosen = dialogs.GetSaveFileName(kMotorFileFilter);

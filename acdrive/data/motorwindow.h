@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace acdrive {
 
@@ -63,6 +64,18 @@ void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fi
 // the fields before it are stored, the window stays open and motorEntered stays false. The main
 // window then updates its calculation menu (AcceptMotorWindow does both).
 void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data);
+
+// The parameters of an accepted motor that lie outside physical sense, one text each in field
+// order, naming the field and its value as typed: a rated power or synchronous speed of 0 or
+// less, a rated or critical slip outside (0, 1), a critical slip below the rated slip, an
+// efficiency or power factor outside (0, 1] (as stored: the efficiency as a fraction), a
+// negative resistance or reactance. Empty when every value makes sense. The calculations still
+// run on such values; the notice only tells the user.
+std::vector<std::string> ImplausibleMotorValues(const MotorParameters& motor);
+
+// The one notice that names them (of speed currentStep for a multi-speed motor), its lines
+// broken by carriage returns.
+std::string ImplausibleMotorNotice(const std::vector<std::string>& values, const AcWorkingData& data);
 
 // "Отмена изменений": the window closes and nothing is stored; motorEntered stays false as the
 // activation left it.

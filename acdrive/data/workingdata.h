@@ -120,6 +120,9 @@ struct AcWorkingData {
     std::int32_t startMode = 0; // 2 after "Сеть - АД", 1 after the sample fill, 0 before
     std::int32_t driveType = 0; // 1 reversible, 2 non-reversible
     std::int32_t stretchKind = 0; // class of the stretch being calculated
+    // The stretch the last run was calculating, 1 ..; 0 before its first. After a run that
+    // stopped, the stretch it stopped in.
+    std::int32_t currentStretch = 0;
 
     // Per-stretch results of the last calculation.
     OneBased<double> stretchEfficiency {};

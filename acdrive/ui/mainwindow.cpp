@@ -516,7 +516,7 @@ void TForm1::SaveChartPicture()
 {
     const QString name = AskPictureName(services_.dialogs);
     if (!name.isEmpty())
-        SavePicture(this, tachogramChart(), name);
+        SavePicture(tachogramChart(), name, services_.prompter);
 }
 
 void TForm1::ChoosePrinter()

@@ -144,7 +144,8 @@ void MotorWindow::SaveClick()
 void MotorWindow::AcceptClick()
 {
     TakeTexts();
-    if (Guarded(this, [this] { AcceptMotorWindow(texts_, services_.data, services_.menu); }))
+    if (Guarded(
+            this, [this] { AcceptMotorWindow(texts_, services_.data, services_.menu, services_.prompter); }))
         accept();
 }
 

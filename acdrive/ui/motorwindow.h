@@ -15,7 +15,8 @@ namespace acdrive::ui {
 // (or of one speed of a multi-speed motor), each with the numeric key filter, the step and
 // rotor type header and four buttons. It mirrors the core's MotorWindowTexts; each showing
 // runs ShowMotorData first. Accepting goes through AcceptMotorWindow, which also updates the
-// calculation menu that the main window shows once the window has closed.
+// calculation menu that the main window shows once the window has closed and names values
+// outside physical sense in one notice before the window closes.
 class MotorWindow : public QDialog, public MotorDialog {
     Q_OBJECT
 public:

@@ -1,11 +1,9 @@
 #include "acdrive/ui/picturefiles.h"
 
+#include "acdrive/calc/commands.h"
 #include "acdrive/data/windowtexts.h"
-#include "acdrive/ui/messageboxes.h"
 #include "acdrive/ui/tachochart.h"
-#include "common/errors.h"
 #include "common/filedialogs.h"
-#include "common/filenames.h"
 
 namespace acdrive::ui {
 
@@ -15,16 +13,9 @@ QString AskPictureName(drive::FileDialogs& dialogs)
     return name ? QString::fromStdString(*name) : QString();
 }
 
-QString PictureFileName(const QString& chosenName)
+void SavePicture(TachogramChart& chart, const QString& chosenName, drive::Prompter& prompter)
 {
-    return QString::fromStdString(drive::WithExtension(chosenName.toStdString(), ".bmp"));
-}
-
-void SavePicture(QWidget* parent, TachogramChart& chart, const QString& chosenName)
-{
-    const QString fileName = PictureFileName(chosenName);
-    if (!chart.SavePicture(fileName))
-        ShowErrorBox(parent, drive::FileIoError("Cannot create file \"" + fileName.toStdString() + "\""));
+    SaveChartPicture(chosenName.toStdString(), chart.PictureBytes(), prompter);
 }
 
 } // namespace acdrive::ui

@@ -2,11 +2,10 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace drive {
 class FileDialogs;
-}
+class Prompter;
+} // namespace drive
 
 namespace acdrive::ui {
 
@@ -16,12 +15,9 @@ class TachogramChart;
 // empty when cancelled.
 QString AskPictureName(drive::FileDialogs& dialogs);
 
-// The file a chart picture goes to: the chosen name with ".bmp" appended unless it already ends
-// in it (in any letter case).
-QString PictureFileName(const QString& chosenName);
-
-// Saves the chart as a Windows bitmap under PictureFileName(chosenName); a file that cannot be
-// written is reported in the error box.
-void SavePicture(QWidget* parent, TachogramChart& chart, const QString& chosenName);
+// Saves the chart as drawn on the screen as a Windows bitmap under ChartPictureFileName(chosen
+// name): encoded in memory, then written as a whole by the core's SaveChartPicture, which
+// reports a failure with the program's save message.
+void SavePicture(TachogramChart& chart, const QString& chosenName, drive::Prompter& prompter);
 
 } // namespace acdrive::ui

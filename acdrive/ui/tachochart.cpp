@@ -4,8 +4,10 @@
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/secondgraph.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QImage>
+#include <QImageWriter>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -223,9 +225,15 @@ QString TachogramChart::rightAxisTitle() const
     return loadAxis_->titleText();
 }
 
-bool TachogramChart::SavePicture(const QString& fileName)
+std::string TachogramChart::PictureBytes()
 {
-    return grab().toImage().convertToFormat(QImage::Format_RGB888).save(fileName, "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(grab().toImage().convertToFormat(QImage::Format_RGB888)))
+        return {};
+    return bytes.toStdString();
 }
 
 } // namespace acdrive::ui

@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QList>
 #include <QPointF>
+#include <string>
 
 class QLineSeries;
 class QScatterSeries;
@@ -43,8 +44,8 @@ public:
     QString loadSeriesTitle() const;
     QString rightAxisTitle() const;
 
-    // Writes the chart as drawn on the screen as a Windows bitmap; false when it cannot.
-    bool SavePicture(const QString& fileName);
+    // The chart as drawn on the screen, encoded as a Windows bitmap; empty when it cannot be.
+    std::string PictureBytes();
 
 private:
     QLineSeries* speed_;

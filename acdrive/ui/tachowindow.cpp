@@ -347,7 +347,7 @@ void TForm2::SpeedButton3Click()
     CommitEdit();
     const QString name = AskPictureName(services_.dialogs);
     if (!name.isEmpty())
-        SavePicture(this, chart(), name);
+        SavePicture(chart(), name, services_.prompter);
 }
 
 void TForm2::SpeedButton6Click()

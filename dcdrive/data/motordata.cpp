@@ -132,7 +132,32 @@ bool AcceptDcMotorData(
     data.staticCurrentRatio = x.value();
     data.staticLoadLosses
         = (drive::Sqr(x) * drive::Sqr(in) * ra + 2 * x * in + 0.01 * un * in * drive::Sqr(x)).value();
+
+    const std::vector<std::string> implausible = ImplausibleDcMotorValues(data);
+    if (!implausible.empty()) {
+        std::string notice = "Данные двигателя вне физического смысла:";
+        for (const std::string& value : implausible)
+            notice += "\r" + value;
+        prompter.ShowNotice(notice + "\rРасчет будет выполнен с этими значениями.");
+    }
     return true;
+}
+
+std::vector<std::string> ImplausibleDcMotorValues(const DcWorkingData& data)
+{
+    // Edit k's label and the value as it was typed (the power in kW).
+    auto edit = [](int k, double value) {
+        return std::string(kMotorEditLabels[static_cast<std::size_t>(k - 1)]) + " = "
+            + drive::FormatNumber(value);
+    };
+    std::vector<std::string> found;
+    if (!(data.nominalSpeed > 0))
+        found.push_back(edit(3, data.nominalSpeed) + ": должна быть больше 0");
+    if (data.armatureResistance < 0)
+        found.push_back(edit(4, data.armatureResistance) + ": не может быть отрицательным");
+    if (!(data.nominalPower > 0))
+        found.push_back(edit(5, data.nominalPower / 1000) + ": должна быть больше 0");
+    return found;
 }
 
 std::string MotorFileName(const std::string& chosen)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace dcdrive {
 
@@ -26,6 +27,11 @@ DcMotorEdits MakeMotorEdits();
 
 static_assert(kMotorEditLabels.size() == kMotorEditCount);
 
+// The accepted motor data that lie outside physical sense, one text each, naming the edit and
+// its value as typed: a rated speed or power of 0 or less, a negative armature resistance.
+// Empty when every value makes sense; the calculations still run on such values.
+std::vector<std::string> ImplausibleDcMotorValues(const DcWorkingData& data);
+
 // The window's "Принятие изменений". Converts the thirteen texts in order, storing each as it
 // goes (drive::ConversionError naming the edit's label at the first that is not a number),
 // then runs the checks in order, each showing its message and ending the acceptance with the
@@ -34,7 +40,9 @@ static_assert(kMotorEditLabels.size() == kMotorEditCount);
 // Derived quantities are stored as they are computed; nothing done before a failed check is
 // undone. While tachoMaxSpeed is 0 it shows "У вас максимальная угловая скорость Wmax=0.
 // Измените параметры тахограммы" and the load diagram editor, until a count there gives a
-// non-zero greatest speed. Returns true when the acceptance completed and the window closes.
+// non-zero greatest speed. Once every check has passed, values outside physical sense
+// (ImplausibleDcMotorValues) are named in one notice and the acceptance still completes.
+// Returns true when the acceptance completed and the window closes.
 bool AcceptDcMotorData(
     const DcMotorEdits& edits, DcWorkingData& data, drive::Prompter& prompter, DcWindows& windows);
 

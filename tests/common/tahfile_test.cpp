@@ -6,12 +6,15 @@
 #include "tests/support/testsupport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -296,6 +299,44 @@ TEST(TahFile, FileThatCannotBeOpenedIsReportedWithItsName)
         EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + name });
         EXPECT_EQ(grid.Cell(1, 1), "old");
     }
+}
+
+TEST(TahFile, WhatIsNotARegularFileIsNotOpened)
+{
+    const std::string dir = drivetest::ScratchDir();
+    ASSERT_EQ(::mkfifo((dir + "/pipe.tah").c_str(), 0644), 0);
+    ::alarm(20); // a pipe without a writer blocked the load, /dev/zero never ended
+    for (const std::string& name :
+        { dir + "/pipe.tah", std::string("/dev/zero"), std::string("/dev/null") }) {
+        TextGrid grid = GridOf(kAcGridRows, "old");
+        ScriptedPrompter prompter;
+        EXPECT_EQ(drive::LoadDiagramFileNamed(grid, prompter, name), DiagramLoad::CannotOpen);
+        EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + name });
+        EXPECT_EQ(grid.Cell(1, 1), "old");
+    }
+    ::alarm(0);
+}
+
+// A file far longer than the grid loads its first rows at once: the rest is never converted.
+// The file is sparse, so it takes no room on the disk.
+TEST(TahFile, LongFileConvertsOnlyTheRowsOfTheGrid)
+{
+    const std::string dir = drivetest::ScratchDir();
+    const std::string path = dir + "/long.tah";
+    WriteBytes(path, NumberedFile(31 * 40));
+    constexpr std::uintmax_t kQuarterGigabyte = 256u << 20;
+    for (const std::uintmax_t extra : { std::uintmax_t { 0 }, std::uintmax_t { 16 } }) {
+        fs::resize_file(path, kQuarterGigabyte / 40 * 40 + extra);
+        TextGrid grid = GridOf(kAcGridRows, "old");
+        ScriptedPrompter prompter;
+        const auto start = std::chrono::steady_clock::now();
+        const DiagramLoad result = drive::LoadDiagramFileNamed(grid, prompter, path);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(result, extra == 0 ? DiagramLoad::Loaded : DiagramLoad::ReadError);
+        EXPECT_EQ(grid.Cell(31, 5), drive::FormatNumber(ValueNumber(31 * 5 - 1)));
+        EXPECT_LT(took, std::chrono::seconds(1)); // converting every value took minutes
+    }
+    fs::remove(path);
 }
 
 // Any bytes at all load without a crash: every cell reached gets a text (NaN and infinite

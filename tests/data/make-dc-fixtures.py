@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the DC fixtures of tests/data: a ".dpt" motor file and ".tah" load diagrams.
+"""Writes fixtures of tests/data: the DC ".dpt" motor file and ".tah" load diagrams, and the
+files of both programs that do not load completely or hold values outside physical sense.
 
 Run from anywhere: python3 tests/data/make-dc-fixtures.py
 """
@@ -46,3 +47,21 @@ write("dc-forward-reverse-pause-35s.tah", tah(FORWARD_REVERSE + [(62.5, 0)]))
 write("dc-braking-too-steep.tah", tah([(1.5, 150), (11.5, 150), (11.7, 50), (12.7, 0), (22.7, 0)]))
 # Reverse running only: the greatest signed speed is that of the standstill points, 0.
 write("dc-reverse-only.tah", tah([(1.5, -100), (11.5, -100), (13, 0), (40, 0)]))
+
+# Files a batch run must not calculate on: a motor file one value short, NaN where a value
+# belongs, and a text file where a load diagram belongs (its length ends inside a row).
+write("dc-motor-short-by-one-value.dpt", MOTOR_4KW[:12])
+write("dc-motor-speed-nan.dpt", MOTOR_4KW[:2] + [float("nan")] + MOTOR_4KW[3:])
+with open(os.path.join(HERE, "text-not-a-diagram.txt"), "wb") as f:
+    f.write("Это не тахограмма, а текстовый файл.\n".encode("utf-8"))
+
+# The sample drive of acdrive (four points, 31 rows) with the speed of point 3 a NaN.
+SAMPLE_ROWS = [(0, 0, 30, 0, 0.5), (0.576, 98, 30, 170.1388888888889, 0.5), (5.5, 98, 30, 17.818181818181817, 0.5),
+               (6, 0, -30, 0, 0.5)]
+nan_row = [list(row) for row in SAMPLE_ROWS]
+nan_row[2][1] = float("nan")
+write("speed-nan-in-row-3.tah", [v for row in nan_row + [(0, 0, 0, 0, 0)] * (TAH_ROWS - 4) for v in row])
+
+# The sample motor of acdrive with an efficiency of 150 %: accepted, with a warning.
+SAMPLE_MOTOR = [13, 220, 104.7, 6.4, 36.5, 398, 83.5, 0.81, 16.62, 0.363, 0.635, 0.597, 0.831]
+write("motor-efficiency-150-percent.mot", SAMPLE_MOTOR[:6] + [150] + SAMPLE_MOTOR[7:])

@@ -1,5 +1,6 @@
 // Arbitrary bytes loaded as a ".mot" file into the motor window's fields, accepted, and the
-// motor calculated on the sample load diagram by every single-speed method.
+// motor calculated on the sample load diagram by every single-speed method: nothing a run
+// stores or prints may be a number that is not finite.
 
 #include "acdrive/calc/commands.h"
 #include "acdrive/data/motorwindow.h"
@@ -11,13 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string name = fuzz::WriteScratchFile(data, size, ".mot");
+    const fuzz::ScratchFile file(data, size, ".mot");
     fuzz::QuietPrompter prompter;
     acdrive::AcWorkingData ac;
     acdrive::FillSampleDrive(ac);
     acdrive::MotorWindowTexts window;
     acdrive::ShowMotorData(ac, window);
-    acdrive::LoadMotorFileNamed(window, prompter, name);
+    acdrive::LoadMotorFileNamed(window, prompter, file.name());
     try {
         acdrive::AcceptMotorData(window, ac);
     } catch (const drive::PlatformError&) {
@@ -26,12 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (acdrive::AcCommand command :
         { acdrive::AcCommand::Mains, acdrive::AcCommand::Frequency, acdrive::AcCommand::VoltageRegulator,
             acdrive::AcCommand::Rheostat, acdrive::AcCommand::Pulse }) {
+        ac.rotorType = 1;
+        drive::LineBuffer pane;
+        int finished = 0;
         try {
-            ac.rotorType = 1;
-            drive::LineBuffer pane;
             acdrive::RunCalculationCommand(command, ac, prompter, pane);
+            finished = ac.pointCount - 1;
         } catch (const drive::PlatformError&) {
+            finished = ac.currentStretch - 1;
         }
+        fuzz::RequireFiniteAcResults(ac, finished);
+        fuzz::RequireFiniteLines(pane.lines());
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 // Arbitrary bytes as drivecalc's answers file on standard input ("--answers -"), answering a
 // calculation of each AC method on the sample drive through the runner's whole command line:
 // every run ends with one of the runner's exit statuses, never with a crash or an escaping
-// exception.
+// exception, and no stretch figure it reports is a number that is not finite.
 
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/program.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int status = drivecalc::RunProgram(args, drivecalc::Console { in, out, err });
         if (status < drivecalc::kExitOk || status > drivecalc::kExitUnanswered)
             std::abort();
+        fuzz::RequireNoNullFigures(out.str(), "stretches");
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Arbitrary bytes loaded as a ".dpt" file into the DC motor window's edits and accepted over a
-// realistic load diagram, then both systems calculated.
+// realistic load diagram, then both systems calculated: nothing a calculation stores or prints
+// may be a number that is not finite.
 
 #include "common/errors.h"
 #include "common/linesink.h"
@@ -40,14 +41,14 @@ drive::TextGrid CycleGrid()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string name = fuzz::WriteScratchFile(data, size, ".dpt");
+    const fuzz::ScratchFile file(data, size, ".dpt");
     fuzz::QuietPrompter prompter;
     NoWindows windows;
     dcdrive::DcWorkingData dc;
     try {
         dcdrive::AcceptTachogram(CycleGrid(), dc, prompter);
         dcdrive::DcMotorEdits edits = dcdrive::MakeMotorEdits();
-        dcdrive::LoadMotorDataFileNamed(edits, prompter, name);
+        dcdrive::LoadMotorDataFileNamed(edits, prompter, file.name());
         if (!dcdrive::AcceptDcMotorData(edits, dc, prompter, windows))
             return 0;
         drive::LineBuffer memo;
@@ -59,13 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             dcdrive::CalculateGeneratorMotor(gd, dc, prompter, memo, windows);
         } catch (const drive::PlatformError&) {
         }
+        fuzz::RequireFiniteDcResults(dc);
+        fuzz::RequireFiniteLines(memo.lines());
         dcdrive::ConverterMotorForm tpd;
         tpd.edit16 = "1000";
         tpd.edit17 = "1";
         tpd.edit18 = "100";
         if (dcdrive::AcceptConverterInputs(tpd, dc, prompter)) {
             dcdrive::CoefficientForm coefficients;
-            dcdrive::CalculateConverterMotor(coefficients, tpd.sourceData, dc, prompter, memo, windows);
+            try {
+                dcdrive::CalculateConverterMotor(coefficients, tpd.sourceData, dc, prompter, memo, windows);
+            } catch (const drive::PlatformError&) {
+            }
+            fuzz::RequireFiniteDcResults(dc);
+            fuzz::RequireFiniteLines(memo.lines());
         }
     } catch (const drive::PlatformError&) {
     } catch (const WindowOpened&) {

@@ -8,8 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const fuzz::ScratchFile file(data, size, ".tah");
     drive::FixedFileDialogs dialogs;
-    dialogs.openName = fuzz::WriteScratchFile(data, size, ".tah");
+    dialogs.openName = file.name();
     fuzz::QuietPrompter prompter;
     dcdrive::DcWorkingData dc;
     drive::TextGrid grid = dcdrive::MakeTachoGrid();

@@ -34,10 +34,11 @@ public:
         ++shown;
         acdrive::ShowMotorData(data_, texts, fields);
         if (accept_)
-            acdrive::AcceptMotorWindow(texts, data_, menu_);
+            acdrive::AcceptMotorWindow(texts, data_, menu_, prompter);
     }
 
     acdrive::MotorWindowTexts texts;
+    drive::ScriptedPrompter prompter; // the notices the window shows
     int shown = 0;
 
 private:
@@ -138,9 +139,41 @@ TEST(DataCommands, MotorAcceptWithABadFieldLeavesTheMenu)
     CalculationMenu menu = kAllOff;
     acdrive::MotorWindowTexts texts;
     texts.Edit(3) = "1.5";
-    EXPECT_THROW(acdrive::AcceptMotorWindow(texts, data, menu), drive::ConversionError);
+    drive::ScriptedPrompter prompter;
+    EXPECT_THROW(acdrive::AcceptMotorWindow(texts, data, menu, prompter), drive::ConversionError);
     EXPECT_FALSE(data.motorEntered);
     EXPECT_EQ(menu, kAllOff);
+    EXPECT_TRUE(prompter.notices().empty());
+}
+
+// Values outside physical sense are accepted as typed, and named in one notice after the accept.
+TEST(DataCommands, MotorAcceptNamesValuesOutsidePhysicalSenseInOneNotice)
+{
+    AcWorkingData data;
+    data.rotorType = 1;
+    CalculationMenu menu = kAllOff;
+    acdrive::MotorWindowTexts texts;
+    const char* sample[] = { "13", "220", "104,7", "6,4", "36,5", "398", "83,5", "0,81", "16,62", "0,363",
+        "0,635", "0,597", "0,831" };
+    for (int k = 1; k <= acdrive::kMotorFieldCount; ++k)
+        texts.Edit(k) = sample[k - 1];
+    drive::ScriptedPrompter prompter;
+    EXPECT_TRUE(acdrive::AcceptMotorWindow(texts, data, menu, prompter).empty());
+    EXPECT_TRUE(prompter.notices().empty());
+
+    texts.Edit(7) = "150";
+    texts.Edit(12) = "-0,5";
+    const std::vector<std::string> named = acdrive::AcceptMotorWindow(texts, data, menu, prompter);
+    EXPECT_TRUE(data.motorEntered);
+    EXPECT_EQ(data.motor.ratedEfficiency, 1.5);
+    EXPECT_EQ(menu, kWoundRotorMethods);
+    EXPECT_EQ(named,
+        (std::vector<std::string> {
+            "Коэффициент полезного действия, % = 150: должен быть больше 0 и не больше 100",
+            "Прив. активное сопротивление ротора, Ом = -0,5: не может быть отрицательным" }));
+    EXPECT_EQ(prompter.notices(),
+        std::vector<std::string> { "Параметры двигателя вне физического смысла:\r" + named[0] + "\r"
+            + named[1] + "\rРасчет будет выполнен с этими значениями." });
 }
 
 TEST(DataCommands, SampleDriveEnablesTheWoundRotorMethods)
@@ -334,7 +367,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,
                 CalculationMenu menu {};
                 acdrive::MotorWindowTexts texts;
                 texts.Edit(3) = "1.5";
-                acdrive::AcceptMotorWindow(texts, data, menu);
+                drive::ScriptedPrompter prompter;
+                acdrive::AcceptMotorWindow(texts, data, menu, prompter);
             },
             "«1.5» — не число (поле «Синхронная скорость, 1/с»)" },
         ErrorCase { "answer_to_a_calculation",

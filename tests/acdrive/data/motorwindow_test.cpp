@@ -202,10 +202,15 @@ TEST(MotorWindow, LoadReadsThirteenValuesOrClearsTheFields)
         }
     }
 
-    MotorWindowTexts window;
-    ScriptedPrompter prompter;
-    EXPECT_EQ(acdrive::LoadMotorFileNamed(window, prompter, dir + "/none.mot"), MotorLoad::CannotOpen);
-    EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + dir + "/none.mot" });
+    // A device is not a motor file: /dev/zero once gave 13 zeros.
+    for (const std::string& name : { dir + "/none.mot", std::string("/dev/zero") }) {
+        MotorWindowTexts window;
+        window.Edit(1) = "13";
+        ScriptedPrompter prompter;
+        EXPECT_EQ(acdrive::LoadMotorFileNamed(window, prompter, name), MotorLoad::CannotOpen);
+        EXPECT_EQ(prompter.notices(), std::vector<std::string> { "Не могу открыть фаил: " + name });
+        EXPECT_EQ(window.Edit(1), "13");
+    }
 }
 
 struct AcceptCase {
@@ -334,5 +339,69 @@ TEST(MotorWindow, SpeedCountThatIsNotWholeEntersNoSpeed)
     EXPECT_EQ(data.rotorType, 2);
     EXPECT_TRUE(data.multiSpeed);
 }
+
+} // namespace
+
+namespace {
+
+struct ImplausibleCase {
+    const char* name;
+    std::function<void(acdrive::MotorParameters&)> change;
+    std::vector<std::string> named;
+};
+
+void PrintTo(const ImplausibleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MotorPlausibility : public ::testing::TestWithParam<ImplausibleCase> { };
+
+// Each rule on the sample motor, at its bounds: what the program stores, shown as typed.
+TEST_P(MotorPlausibility, NamesEachValueOutsidePhysicalSense)
+{
+    acdrive::MotorParameters motor = SampleData().motor;
+    GetParam().change(motor);
+    EXPECT_EQ(acdrive::ImplausibleMotorValues(motor), GetParam().named);
+}
+
+using M = acdrive::MotorParameters;
+
+INSTANTIATE_TEST_SUITE_P(Cases, MotorPlausibility,
+    ::testing::Values(ImplausibleCase { "sample_motor_makes_sense", [](M&) {}, {} },
+        ImplausibleCase { "efficiency_and_power_factor_of_exactly_1_make_sense",
+            [](M& m) {
+                m.ratedEfficiency = 1;
+                m.ratedPowerFactor = 1;
+            },
+            {} },
+        ImplausibleCase { "efficiency_above_100_percent", [](M& m) { m.ratedEfficiency = 1.5; },
+            { "Коэффициент полезного действия, % = 150: должен быть больше 0 и не больше 100" } },
+        ImplausibleCase { "power_factor_of_0", [](M& m) { m.ratedPowerFactor = 0; },
+            { "Номинальный коэффициент мощности = 0: должен быть больше 0 и не больше 1" } },
+        ImplausibleCase { "slip_of_100_percent_is_no_slip_of_a_running_motor",
+            [](M& m) {
+                m.ratedSlip = 1;
+                m.criticalSlip = 1;
+            },
+            { "Номинальное скольжение, % = 100: должно быть больше 0 и меньше 100",
+                "Критическое скольжение, % = 100: должно быть больше 0 и меньше 100" } },
+        ImplausibleCase { "critical_slip_below_the_rated_slip", [](M& m) { m.criticalSlip = 0.05; },
+            { "Критическое скольжение меньше номинального" } },
+        ImplausibleCase { "negative_resistances_and_reactances",
+            [](M& m) {
+                m.magnetizingReactance = -1;
+                m.rotorReactance = -0.25;
+            },
+            { "Сопротивление цепи намагничивания, Ом = -1: не может быть отрицательным",
+                "Прив. индуктивное сопротивление ротора, Ом = -0,25: не может быть отрицательным" } },
+        ImplausibleCase { "zero_power_and_negative_speed",
+            [](M& m) {
+                m.ratedPower = 0;
+                m.synchronousSpeed = -104.7;
+            },
+            { "Номинальная мощность, кВт = 0: должна быть больше 0",
+                "Синхронная скорость, 1/с = -104,7: должна быть больше 0" } }),
+    drivetest::CaseName());
 
 } // namespace

@@ -19,14 +19,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <memory>
+#include <optional>
 
 using acdrive::AcCommand;
 using acdrive::ui::AcProgram;
@@ -74,6 +78,8 @@ private slots:
     void comparisonChartsHoldSixValuesPerStretch();
     void chartPictureGetsTheBitmapSuffixOnce_data();
     void chartPictureGetsTheBitmapSuffixOnce();
+    void failedPictureSaveKeepsTheOldPictureAndSaysSo_data();
+    void failedPictureSaveKeepsTheOldPictureAndSaysSo();
     void exitButtonStaysAtTheRightEnd();
     void activationRefreshesTheWorkingCopies();
     void helpAndAboutOpenTheirWindows();
@@ -184,17 +190,36 @@ void MainWindowTest::calculationItemsFollowTheEntryRoute()
     const QString motor = Text(acdrive::kMenuMotor);
     const QString single = Text(acdrive::kMenuSingleSpeed);
     ModalScript script;
+    // Accepting the fields as they start ("0") names the values outside physical sense, once.
+    const auto zeroMotorNotice = [&script](const QString& heading) {
+        return uitest::ExpectNotice(heading
+                + QStringLiteral(
+                    "\nНоминальная мощность, кВт = 0: должна быть больше 0"
+                    "\nСинхронная скорость, 1/с = 0: должна быть больше 0"
+                    "\nНоминальное скольжение, % = 0: должно быть больше 0 и меньше 100"
+                    "\nКритическое скольжение, % = 0: должно быть больше 0 и меньше 100"
+                    "\nКоэффициент полезного действия, % = 0: должен быть больше 0 и не больше 100"
+                    "\nНоминальный коэффициент мощности = 0: должен быть больше 0 и не больше 1"
+                    "\nРасчет будет выполнен с этими значениями."),
+            script);
+    };
     if (route == QStringLiteral("sample")) {
         QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSample), Qt::LeftButton);
     } else if (route.startsWith(QStringLiteral("wound")) || route == QStringLiteral("cage")) {
         script.Then(press(route == QStringLiteral("wound-cancelled") ? "SpeedButton4" : "SpeedButton3"));
+        if (route != QStringLiteral("wound-cancelled"))
+            script.Then(zeroMotorNotice(QStringLiteral("Параметры двигателя вне физического смысла:")));
         const char* item
             = route == QStringLiteral("cage") ? acdrive::kMenuCageRotor : acdrive::kMenuWoundRotor;
         uitest::MenuItem(&main, { Text(acdrive::kMenuData), motor, single, Text(item) })->trigger();
     } else if (route == QStringLiteral("multi")) {
         script.Then(uitest::TypeNumber(QStringLiteral("2")));
         script.Then(press("SpeedButton3"));
+        script.Then(
+            zeroMotorNotice(QStringLiteral("Параметры двигателя (ступень №1) вне физического смысла:")));
         script.Then(press("SpeedButton3"));
+        script.Then(
+            zeroMotorNotice(QStringLiteral("Параметры двигателя (ступень №2) вне физического смысла:")));
         uitest::MenuItem(&main, { Text(acdrive::kMenuData), motor, Text(acdrive::kMenuMultiSpeed) })
             ->trigger();
     } else if (route == QStringLiteral("multi-refused")) {
@@ -350,6 +375,60 @@ void MainWindowTest::chartPictureGetsTheBitmapSuffixOnce()
     QVERIFY(picture.open(QIODevice::ReadOnly));
     QCOMPARE(picture.read(2), QByteArray("BM"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { written });
+}
+
+void MainWindowTest::failedPictureSaveKeepsTheOldPictureAndSaysSo_data()
+{
+    QTest::addColumn<bool>("smallDisk");
+    QTest::newRow("the disk is full") << true;
+    QTest::newRow("a write fails part way") << false;
+}
+
+// The picture is encoded in memory and written as a whole: an old picture stays byte for byte,
+// no temporary file is left, and the program's save message says the file was not saved.
+void MainWindowTest::failedPictureSaveKeepsTheOldPictureAndSaysSo()
+{
+    QFETCH(bool, smallDisk);
+    std::optional<uitest::SmallDisk> disk;
+    QTemporaryDir folder;
+    if (smallDisk) {
+        disk.emplace(16);
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->whyNot()));
+    }
+    const QString chosen
+        = smallDisk ? disk->filePath(QStringLiteral("chart")) : folder.filePath(QStringLiteral("chart"));
+    const QString picture = chosen + QStringLiteral(".bmp");
+    const QByteArray old("old picture");
+    {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    auto dialogs = std::make_unique<drive::FixedFileDialogs>();
+    dialogs->saveName = chosen.toStdString();
+    AcProgram program(std::move(dialogs));
+    TForm1& main = program.mainWindow();
+    main.show();
+    main.FillSample();
+    main.ShowTachogram();
+
+    ModalScript script;
+    script.Then(uitest::ExpectNotice(QStringLiteral("Не могу сохранить фаил: ") + picture, script));
+    {
+        std::optional<uitest::FileSizeLimit> limit;
+        if (!smallDisk)
+            limit.emplace(1024);
+        QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSaveChart), Qt::LeftButton);
+    }
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QFileInfo(picture).dir().entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("chart.bmp") });
 }
 
 void MainWindowTest::exitButtonStaysAtTheRightEnd()

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -112,6 +113,16 @@ ModalScript::Step PressEscape()
     return [](QWidget* dialog) {
         QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
         QTest::keyClick(focus, Qt::Key_Escape);
+    };
+}
+
+ModalScript::Step ExpectNotice(const QString& text, ModalScript& script)
+{
+    return [text, &script](QWidget* window) {
+        if (QMessageBox* box = ExpectBox(window, "NoticeBox", script)) {
+            ExpectBoxText(box, text, script);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
     };
 }
 

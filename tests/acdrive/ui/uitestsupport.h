@@ -5,6 +5,7 @@
 
 #include "common/ui/tour/modalscript.h"
 #include "tests/support/ui/boxsteps.h"
+#include "tests/support/ui/smalldisk.h"
 #include "tests/support/ui/testfiles.h"
 
 #include <QString>
@@ -33,5 +34,8 @@ ModalScript::Step CloseByFrame();
 // Leaves a prompt dialog by its "Отмена" button, or by the Esc key.
 ModalScript::Step PressCancel(QStringList* questions = nullptr);
 ModalScript::Step PressEscape();
+
+// A step that expects the program's message box (NoticeBox) with `text` and presses OK.
+ModalScript::Step ExpectNotice(const QString& text, ModalScript& script);
 
 } // namespace uitest

@@ -103,6 +103,34 @@ TEST(AcceptDcMotorData, DerivesTheMotorConstants)
     EXPECT_EQ(windows.editorShown, 0);
 }
 
+// Values outside physical sense pass the checks; once all have passed they are named in one
+// notice and the acceptance completes. A failed check shows only its own message.
+TEST(AcceptDcMotorData, NamesValuesOutsidePhysicalSenseAfterItsChecks)
+{
+    DcMotorEdits edits = dctest::Motor4kw();
+    edits[3] = "-0,9";
+    edits[4] = "0,0";
+    edits[9] = "0,0";
+    DcWorkingData data;
+    data.tachoMaxSpeed = 150;
+    drive::ScriptedPrompter prompter;
+    dctest::RecordingWindows windows;
+    EXPECT_TRUE(dcdrive::AcceptDcMotorData(edits, data, prompter, windows));
+    const std::vector<std::string> named
+        = { "Сопротивление обмотки якоря, суммарное Rя, Ом = -0,9: не может быть отрицательным",
+              "Номинальная мощность Pн, кВт = 0: должна быть больше 0" };
+    EXPECT_EQ(dcdrive::ImplausibleDcMotorValues(data), named);
+    EXPECT_EQ(prompter.notices(),
+        std::vector<std::string> { "Данные двигателя вне физического смысла:\r" + named[0] + "\r" + named[1]
+            + "\rРасчет будет выполнен с этими значениями." });
+
+    edits[8] = "5,1";
+    drive::ScriptedPrompter refused;
+    EXPECT_FALSE(dcdrive::AcceptDcMotorData(edits, data, refused, windows));
+    EXPECT_EQ(refused.notices(),
+        std::vector<std::string> { "Вы неправильно ввели коэффициент перегрузки KP ( KP>5 )" });
+}
+
 TEST(AcceptDcMotorData, IdleRunningHasNoStaticCurrentOrLosses)
 {
     DcMotorEdits edits = dctest::Motor4kw();
@@ -223,6 +251,7 @@ TEST(MotorFile, ReportsFilesItCannotWriteOrOpenAndShortFiles)
     DcMotorEdits edits = dcdrive::MakeMotorEdits();
     EXPECT_EQ(
         dcdrive::LoadMotorDataFileNamed(edits, prompter, dir + "/none.dpt"), dcdrive::MotorLoad::CannotOpen);
+    EXPECT_EQ(dcdrive::LoadMotorDataFileNamed(edits, prompter, "/dev/zero"), dcdrive::MotorLoad::CannotOpen);
 
     std::string bytes;
     for (int k = 1; k <= 12; ++k)
@@ -237,7 +266,7 @@ TEST(MotorFile, ReportsFilesItCannotWriteOrOpenAndShortFiles)
     EXPECT_EQ(prompter.notices(),
         std::vector<std::string>({ "Ошибка при сохранении файла " + dir + "/missing/motor",
             " Ошибка при попытке открытия файла " + dir + "/none.dpt",
-            "Файл " + dir + "/short.dpt" + " поврежден" }));
+            " Ошибка при попытке открытия файла /dev/zero", "Файл " + dir + "/short.dpt" + " поврежден" }));
 }
 
 } // namespace
