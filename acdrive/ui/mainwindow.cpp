@@ -3,7 +3,6 @@
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
 #include "acdrive/ui/comparisonchart.h"
-#include "acdrive/ui/helpwindow.h"
 #include "acdrive/ui/messageboxes.h"
 #include "acdrive/ui/motorwindow.h"
 #include "acdrive/ui/picturefiles.h"
@@ -14,6 +13,7 @@
 #include "acdrive/ui/tachowindow.h"
 #include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
+#include "common/ui/helpwindow.h"
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
 #include "common/ui/recentfiles.h"
@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace acdrive::ui {
@@ -530,10 +531,9 @@ void TForm1::ChoosePrinter()
 void TForm1::ShowHelp()
 {
     if (!help_)
-        help_ = new HelpWindow(this);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+        help_ = new drive::ui::HelpWindow(
+            kHelpCaption, ProgramIcon(), QUrl(QStringLiteral("qrc:/help/acdrive-help.html")), this);
+    help_->ShowInFront();
 }
 
 void TForm1::ShowAbout()

@@ -16,14 +16,14 @@ class QRadioButton;
 class QToolButton;
 
 namespace drive::ui {
+class HelpWindow;
 class ProgramSettings;
-}
+} // namespace drive::ui
 
 namespace acdrive::ui {
 
 enum class Glyph;
 class ComparisonChart;
-class HelpWindow;
 class ResultsPane;
 class TachogramChart;
 
@@ -113,7 +113,7 @@ private:
     AcWorkingData& data_;
     AcWindows& windows_;
     drive::ui::ProgramSettings& settings_;
-    HelpWindow* help_ = nullptr;
+    drive::ui::HelpWindow* help_ = nullptr;
 
     std::array<QAction*, kMethodCount + 1> calculationActions_ {};
     QMenu* dataMenu_ = nullptr;

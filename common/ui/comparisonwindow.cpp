@@ -251,8 +251,11 @@ void ComparisonWindow::FillChart()
 {
     QChart* chart = chartView_->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // A removed axis is handed back to the caller, so it is deleted here.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     auto* series = new QStackedBarSeries;
     QStringList names;
     double low = 0;

@@ -2,6 +2,7 @@
 
 #include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
+#include "common/ui/helpwindow.h"
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
 #include "common/ui/recentfiles.h"
@@ -9,7 +10,6 @@
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/controls.h"
-#include "dcdrive/ui/helpwindow.h"
 #include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/motorwindow.h"
 #include "dcdrive/ui/systemwindows.h"
@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace dcdrive::ui {
 namespace {
@@ -246,10 +247,9 @@ void TForm1::AboutClick()
 void TForm1::HelpClick()
 {
     if (!help_)
-        help_ = new HelpWindow(this);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+        help_ = new drive::ui::HelpWindow(
+            kHelpCaption, ProgramIcon(), QUrl(QStringLiteral("qrc:/help/dcdrive-help.html")), this);
+    help_->ShowInFront();
 }
 
 void TForm1::SpeedButton4Click()

@@ -13,12 +13,12 @@ class QStackedWidget;
 class QToolButton;
 
 namespace drive::ui {
+class HelpWindow;
 class ProgramSettings;
-}
+} // namespace drive::ui
 
 namespace dcdrive::ui {
 
-class HelpWindow;
 class TachogramChart;
 
 // The main window "Программа расчета энергетических показателей электропривода": menu, the
@@ -87,7 +87,7 @@ private:
     // Made when first shown.
     TachogramChart* chart1_ = nullptr;
     // Made when first asked for.
-    HelpWindow* help_ = nullptr;
+    drive::ui::HelpWindow* help_ = nullptr;
     QStackedWidget* views_;
     QToolButton* speedButton4_;
     QToolButton* speedButton7_;

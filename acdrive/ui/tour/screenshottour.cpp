@@ -1,11 +1,11 @@
 #include "acdrive/ui/tour/screenshottour.h"
 
-#include "acdrive/ui/helpwindow.h"
 #include "acdrive/ui/mainwindow.h"
 #include "acdrive/ui/program.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
 #include "common/ui/comparisonwindow.h"
+#include "common/ui/helpwindow.h"
 #include "common/ui/tour/modalscript.h"
 
 #include <QApplication>
@@ -97,7 +97,7 @@ void ScreenshotTour::Run()
     }
 
     main.ShowHelp();
-    if (auto* help = main.findChild<HelpWindow*>())
+    if (auto* help = main.findChild<drive::ui::HelpWindow*>())
         pictures_.Save(help, QStringLiteral("help"));
 
     program_.splash().show();

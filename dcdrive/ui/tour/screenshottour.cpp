@@ -1,9 +1,9 @@
 #include "dcdrive/ui/tour/screenshottour.h"
 
 #include "common/ui/comparisonwindow.h"
+#include "common/ui/helpwindow.h"
 #include "common/ui/tour/modalscript.h"
 #include "dcdrive/ui/aboutbox.h"
-#include "dcdrive/ui/helpwindow.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/program.h"
 
@@ -144,7 +144,7 @@ void ScreenshotTour::Run()
     main.AboutClick();
 
     main.HelpClick();
-    if (auto* help = main.findChild<HelpWindow*>()) {
+    if (auto* help = main.findChild<drive::ui::HelpWindow*>()) {
         pictures_.Save(help, QStringLiteral("help"));
         help->close();
     }

@@ -7,7 +7,6 @@
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/comparisonchart.h"
 #include "acdrive/ui/dialogprompter.h"
-#include "acdrive/ui/helpwindow.h"
 #include "acdrive/ui/program.h"
 #include "acdrive/ui/resultspane.h"
 #include "acdrive/ui/splashwindow.h"
@@ -15,6 +14,7 @@
 #include "acdrive/ui/tachowindow.h"
 #include "common/filedialogs.h"
 #include "common/numbertext.h"
+#include "common/ui/helpwindow.h"
 #include "uitestsupport.h"
 
 #include <QAction>
@@ -466,7 +466,7 @@ void MainWindowTest::helpAndAboutOpenTheirWindows()
     main.show();
 
     uitest::MenuItem(&main, { Text(acdrive::kMenuHelp), Text(acdrive::kMenuHelpContents) })->trigger();
-    auto* help = main.findChild<acdrive::ui::HelpWindow*>();
+    auto* help = main.findChild<drive::ui::HelpWindow*>();
     QVERIFY(help && help->isVisible());
     const QString guide = help->browser().toPlainText();
     for (int m = 1; m <= 6; ++m)

@@ -4,8 +4,8 @@
 
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
+#include "common/ui/helpwindow.h"
 #include "dcdrive/ui/aboutbox.h"
-#include "dcdrive/ui/helpwindow.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/motorwindow.h"
@@ -399,9 +399,9 @@ void WindowsTest::emptyMemoShowsTheWayInAndF1OpensTheHelp()
     QAction* contents = MenuItem(&main, dcdrive::kMenuHelpContents);
     QVERIFY(contents);
     QCOMPARE(contents->shortcut(), QKeySequence(Qt::Key_F1));
-    QVERIFY(!main.findChild<dcdrive::ui::HelpWindow*>());
+    QVERIFY(!main.findChild<drive::ui::HelpWindow*>());
     QTest::keyClick(&main, Qt::Key_F1);
-    auto* help = main.findChild<dcdrive::ui::HelpWindow*>();
+    auto* help = main.findChild<drive::ui::HelpWindow*>();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
@@ -413,7 +413,7 @@ void WindowsTest::emptyMemoShowsTheWayInAndF1OpensTheHelp()
     help->close();
     contents->trigger();
     QVERIFY(help->isVisible());
-    QCOMPARE(main.findChildren<dcdrive::ui::HelpWindow*>().size(), 1);
+    QCOMPARE(main.findChildren<drive::ui::HelpWindow*>().size(), 1);
 }
 
 void WindowsTest::chartPictureIsABitmap_data()

@@ -1,30 +1,36 @@
-#include "dcdrive/ui/helpwindow.h"
+#include "common/ui/helpwindow.h"
 
 #include "common/ui/placement.h"
-#include "dcdrive/data/windowtexts.h"
-#include "dcdrive/ui/artwork.h"
 
+#include <QIcon>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace dcdrive::ui {
+namespace drive::ui {
 
-HelpWindow::HelpWindow(QWidget* parent)
+HelpWindow::HelpWindow(const char* caption, const QIcon& icon, const QUrl& source, QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QString::fromUtf8(kHelpCaption));
-    setWindowIcon(ProgramIcon());
+    setWindowTitle(QString::fromUtf8(caption));
+    setWindowIcon(icon);
     resize(720, 560);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(false);
-    browser_->setSource(QUrl(QStringLiteral("qrc:/help/dcdrive-help.html")));
+    browser_->setSource(source);
     layout->addWidget(browser_);
-    drive::ui::CentreOnScreen(this);
+    CentreOnScreen(this);
 }
 
-} // namespace dcdrive::ui
+void HelpWindow::ShowInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace drive::ui
