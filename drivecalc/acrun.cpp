@@ -12,7 +12,6 @@
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
 #include "drivecalc/totals.h"
-#include "drivecalc/usage.h"
 
 #include <algorithm>
 #include <optional>
@@ -262,16 +261,7 @@ std::vector<std::string> SetUp(
         acdrive::UseSampleDrive(data, menu);
     if (!o.diagramFile.empty()) {
         drive::TextGrid grid = acdrive::NewDiagramGrid();
-        switch (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile)) {
-        case drive::DiagramLoad::CannotOpen:
-            throw FileNotOpened();
-        case drive::DiagramLoad::ReadError:
-            throw FileIncomplete { "load diagram", o.diagramFile, {} };
-        case drive::DiagramLoad::Cancelled:
-        case drive::DiagramLoad::Loaded:
-            break;
-        }
-        RequireGridNumbers(grid, "load diagram", o.diagramFile);
+        LoadDiagramForRun(grid, prompter, o.diagramFile);
         if (!acdrive::GridToDiagram(grid, data))
             throw FileIncomplete { "load diagram", o.diagramFile, acdrive::kErrorPanelText };
         acdrive::CountPoints(data);
@@ -434,15 +424,6 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
         made.emplace(MakePrompter(options.run, console));
         SetUpPrompter setUpPrompter(options.run.transcript, console.err);
         warnings = SetUp(options, data, menu, setUpPrompter);
-    } catch (const HelpRequested&) {
-        console.out << kUsage;
-        return kExitOk;
-    } catch (const UsageError& e) {
-        console.err << "drivecalc ac: " << e.what() << '\n';
-        return kExitUsage;
-    } catch (const AnswersUnreadable& e) {
-        console.err << "drivecalc ac: " << e.what() << '\n';
-        return kExitUsage;
     } catch (const FileNotOpened&) {
         return kExitUsage;
     } catch (const FileIncomplete& incomplete) {
@@ -451,6 +432,8 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
     } catch (const drive::PlatformError& e) {
         console.err << e.what() << '\n';
         return kExitRunError;
+    } catch (...) {
+        return RefuseStart("ac", console);
     }
     for (const std::string& name : options.methods) {
         const AcCommand command = *FindMethod(name);
@@ -475,30 +458,22 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
         drive::LineBuffer pane;
         bool stop = false;
         try {
-            acdrive::RunCalculationCommand(command, data, prompter, pane);
-            r.completed = true;
-            r.methodNumber = static_cast<int>(command);
-            r.run = data.completedRuns[r.methodNumber];
-        } catch (const drive::PlatformError& e) {
-            r.error = e.what();
-            status = kExitRunError;
+            const std::optional<RunFault> fault = CatchRunFault([&] {
+                acdrive::RunCalculationCommand(command, data, prompter, pane);
+                r.completed = true;
+                r.methodNumber = static_cast<int>(command);
+                r.run = data.completedRuns[r.methodNumber];
+            });
+            if (fault) {
+                r.error = fault->error;
+                r.unanswered = fault->unanswered;
+                status = fault->status;
+                stop = fault->answersFailed;
+            }
         } catch (const drive::PromptCancelled&) {
             // As "Отмена" in the desktop program: the run ends without a report; the next runs
             // go on.
             r.cancelled = true;
-        } catch (const drive::AnswersExhausted& e) {
-            r.error = std::string("the answers ran out at the question: ") + e.what();
-            r.unanswered = e.question();
-            status = kExitUnanswered;
-            stop = true;
-        } catch (const drive::InvalidAnswer& e) {
-            r.error = e.what();
-            status = kExitUsage;
-            stop = true;
-        } catch (const AnswersUnreadable& e) {
-            r.error = e.what();
-            status = kExitUsage;
-            stop = true;
         }
         r.stoppedAt = r.completed ? 0 : data.currentStretch;
         r.title = data.methodTitle;
@@ -520,13 +495,9 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
         if (!options.run.json) {
             for (const std::string& line : r.report)
                 PrintText(line, console.out);
-            if (options.totals.summary && r.run) {
-                const drive::CycleTotals totals = acdrive::CycleTotalsOf(*r.run);
-                std::optional<drive::YearlyFigures> perYear;
-                if (options.totals.Yearly())
-                    perYear = drive::PerYear(totals, options.settings);
-                PrintCycleTotals(totals, perYear, options.settings, console.out);
-            }
+            if (options.totals.summary && r.run)
+                PrintCycleTotals(
+                    acdrive::CycleTotalsOf(*r.run), options.totals, options.settings, console.out);
         }
         runs.push_back(std::move(r));
         if (stop)
@@ -542,13 +513,9 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
             if (r.run)
                 completed.push_back(acdrive::MethodRun { r.methodNumber, *r.run });
         }
-        try {
-            WriteCsvFile(options.totals.csvFile, acdrive::StretchResultsCsv(completed));
-        } catch (const UsageError& e) {
-            console.err << "drivecalc ac: " << e.what() << '\n';
-            if (status == kExitOk)
-                status = kExitUsage;
-        }
+        if (!WriteCsvFile(options.totals.csvFile, acdrive::StretchResultsCsv(completed), "ac", console.err)
+            && status == kExitOk)
+            status = kExitUsage;
     }
     return status;
 }

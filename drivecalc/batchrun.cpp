@@ -3,7 +3,10 @@
 #include "common/errors.h"
 #include "common/errortexts.h"
 #include "common/numbertext.h"
+#include "common/tahfile.h"
 #include "drivecalc/answers.h"
+#include "drivecalc/exitstatus.h"
+#include "drivecalc/usage.h"
 
 #include <memory>
 #include <ostream>
@@ -81,6 +84,53 @@ void ReportIncomplete(const FileIncomplete& incomplete, const char* program, std
         err << incomplete.message << '\n';
     err << "drivecalc " << program << ": the " << incomplete.kind << " file " << incomplete.file
         << " did not load completely; nothing was calculated\n";
+}
+
+void LoadDiagramForRun(drive::TextGrid& grid, drive::Prompter& prompter, const std::string& file)
+{
+    switch (drive::LoadDiagramFileNamed(grid, prompter, file)) {
+    case drive::DiagramLoad::CannotOpen:
+        throw FileNotOpened();
+    case drive::DiagramLoad::ReadError:
+        throw FileIncomplete { "load diagram", file, {} };
+    case drive::DiagramLoad::Cancelled:
+    case drive::DiagramLoad::Loaded:
+        break;
+    }
+    RequireGridNumbers(grid, "load diagram", file);
+}
+
+int RefuseStart(const char* program, const Console& console)
+{
+    try {
+        throw;
+    } catch (const HelpRequested&) {
+        console.out << kUsage;
+        return kExitOk;
+    } catch (const UsageError& e) {
+        console.err << "drivecalc " << program << ": " << e.what() << '\n';
+        return kExitUsage;
+    } catch (const AnswersUnreadable& e) {
+        console.err << "drivecalc " << program << ": " << e.what() << '\n';
+        return kExitUsage;
+    }
+}
+
+std::optional<RunFault> CatchRunFault(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const drive::PlatformError& e) {
+        return RunFault { e.what(), std::nullopt, kExitRunError, false };
+    } catch (const drive::AnswersExhausted& e) {
+        return RunFault { std::string("the answers ran out at the question: ") + e.what(), e.question(),
+            kExitUnanswered, true };
+    } catch (const drive::InvalidAnswer& e) {
+        return RunFault { e.what(), std::nullopt, kExitUsage, true };
+    } catch (const AnswersUnreadable& e) {
+        return RunFault { e.what(), std::nullopt, kExitUsage, true };
+    }
+    return std::nullopt;
 }
 
 void PrintText(const std::string& line, std::ostream& out)

@@ -3,6 +3,7 @@
 // What the AC and DC batch runs share: reading the command line, the answer options, the
 // scripted prompter they set up, and text and JSON output.
 
+#include "common/prompter.h"
 #include "common/scriptedprompter.h"
 #include "common/textgrid.h"
 #include "drivecalc/answers.h"
@@ -10,6 +11,7 @@
 #include "drivecalc/json.h"
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +62,31 @@ void RequireFieldNumbers(
 
 // Prints why the command stopped (the program's message first, when there is one).
 void ReportIncomplete(const FileIncomplete& incomplete, const char* program, std::ostream& err);
+
+// Loads the load diagram file named on the command line into `grid` as the program's load does:
+// FileNotOpened when it cannot be opened (the program's message was shown), FileIncomplete when
+// it does not load completely.
+void LoadDiagramForRun(drive::TextGrid& grid, drive::Prompter& prompter, const std::string& file);
+
+// Called in a catch block while a run starts (reading the options, opening the answers): says
+// why the run cannot start and returns the exit status. --help prints the usage; a command line
+// or answers file the run cannot use is named after "drivecalc PROGRAM: ". Any other exception
+// is thrown on.
+int RefuseStart(const char* program, const Console& console);
+
+// How a fault ended a calculation.
+struct RunFault {
+    std::string error; // the message for the console and the JSON
+    std::optional<drive::PromptRecord> unanswered; // set exactly when the answers ran out
+    int status = 0; // the exit status it gives (drivecalc/exitstatus.h)
+    bool answersFailed = false; // the answers ran out, misfit or could not be read: no later
+                                // question can be answered
+};
+
+// Runs `run`. A fault of the calculation (drive::PlatformError) or of the answers (they ran out,
+// misfit the question, or the answers file could not be read) ends it and is returned; any other
+// exception goes on.
+std::optional<RunFault> CatchRunFault(const std::function<void()>& run);
 
 // Walks the arguments one option at a time.
 class ArgumentReader {

@@ -4,7 +4,6 @@
 #include "common/linesink.h"
 #include "common/numbertext.h"
 #include "common/scriptedprompter.h"
-#include "common/tahfile.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/calc/convertermotor.h"
 #include "dcdrive/calc/generatormotor.h"
@@ -14,7 +13,6 @@
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
 #include "drivecalc/totals.h"
-#include "drivecalc/usage.h"
 
 #include <optional>
 #include <ostream>
@@ -201,16 +199,7 @@ Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& p
     // A file that cannot be opened ends the run; one that does not load completely too, before
     // anything is calculated (the desktop program's user would see the grid or the edits).
     drive::TextGrid grid = dcdrive::MakeTachoGrid();
-    switch (drive::LoadDiagramFileNamed(grid, prompter, o.diagramFile)) {
-    case drive::DiagramLoad::CannotOpen:
-        throw FileNotOpened();
-    case drive::DiagramLoad::ReadError:
-        throw FileIncomplete { "load diagram", o.diagramFile, {} };
-    case drive::DiagramLoad::Cancelled:
-    case drive::DiagramLoad::Loaded:
-        break;
-    }
-    RequireGridNumbers(grid, "load diagram", o.diagramFile);
+    LoadDiagramForRun(grid, prompter, o.diagramFile);
     dcdrive::DcMotorEdits edits = dcdrive::MakeMotorEdits();
     switch (dcdrive::LoadMotorDataFileNamed(edits, prompter, o.motorFile)) {
     case dcdrive::MotorLoad::CannotOpen:
@@ -357,15 +346,8 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     try {
         options = ParseOptions(args);
         made.emplace(MakePrompter(options.run, console));
-    } catch (const HelpRequested&) {
-        console.out << kUsage;
-        return kExitOk;
-    } catch (const UsageError& e) {
-        console.err << "drivecalc dc: " << e.what() << '\n';
-        return kExitUsage;
-    } catch (const AnswersUnreadable& e) {
-        console.err << "drivecalc dc: " << e.what() << '\n';
-        return kExitUsage;
+    } catch (...) {
+        return RefuseStart("dc", console);
     }
 
     drive::ScriptedPrompter& prompter = *made;
@@ -379,7 +361,14 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     std::vector<std::string> warnings;
     int status = kExitOk;
     try {
-        outcome = Run(options, data, prompter, memo, windows, warnings);
+        const std::optional<RunFault> fault
+            = CatchRunFault([&] { outcome = Run(options, data, prompter, memo, windows, warnings); });
+        if (fault) {
+            outcome = fault->unanswered ? Outcome::Unanswered : Outcome::Error;
+            error = fault->error;
+            unanswered = fault->unanswered;
+            status = fault->status;
+        }
     } catch (const FileNotOpened&) {
         PrintNotices(prompter, 0, options.run.transcript, console.err);
         return kExitUsage;
@@ -389,21 +378,6 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
         return kExitUsage;
     } catch (const InputsRefused&) {
         outcome = Outcome::Refused;
-    } catch (const drive::PlatformError& e) {
-        outcome = Outcome::Error;
-        error = e.what();
-    } catch (const drive::AnswersExhausted& e) {
-        outcome = Outcome::Unanswered;
-        error = std::string("the answers ran out at the question: ") + e.what();
-        unanswered = e.question();
-    } catch (const drive::InvalidAnswer& e) {
-        outcome = Outcome::Error;
-        error = e.what();
-        status = kExitUsage;
-    } catch (const AnswersUnreadable& e) {
-        outcome = Outcome::Error;
-        error = e.what();
-        status = kExitUsage;
     }
     if (status == kExitOk) {
         switch (outcome) {
@@ -432,24 +406,17 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
         for (const std::string& line : memo.lines())
             PrintText(line, console.out);
         if (const std::optional<drive::CycleTotals> totals = Totals(outcome, data);
-            totals && options.totals.summary) {
-            std::optional<drive::YearlyFigures> perYear;
-            if (options.totals.Yearly())
-                perYear = drive::PerYear(*totals, options.settings);
-            PrintCycleTotals(*totals, perYear, options.settings, console.out);
-        }
+            totals && options.totals.summary)
+            PrintCycleTotals(*totals, options.totals, options.settings, console.out);
     }
     if (!options.totals.csvFile.empty()) {
         // Only a completed calculation has its stretches written; otherwise the headings alone.
         const dcdrive::DcWorkingData none;
         const dcdrive::DcWorkingData& written = outcome == Outcome::Completed ? data : none;
-        try {
-            WriteCsvFile(options.totals.csvFile, dcdrive::StretchResultsCsv(written, System(options)));
-        } catch (const UsageError& e) {
-            console.err << "drivecalc dc: " << e.what() << '\n';
-            if (status == kExitOk)
-                status = kExitUsage;
-        }
+        if (!WriteCsvFile(options.totals.csvFile, dcdrive::StretchResultsCsv(written, System(options)), "dc",
+                console.err)
+            && status == kExitOk)
+            status = kExitUsage;
     }
     return status;
 }

@@ -116,6 +116,15 @@ void PrintCycleTotals(const drive::CycleTotals& t, const std::optional<drive::Ye
     Line(out, "Стоимость энергии за год", perYear->cost, "руб.");
 }
 
+void PrintCycleTotals(const drive::CycleTotals& totals, const TotalsOptions& options,
+    const drive::YearlySettings& settings, std::ostream& out)
+{
+    std::optional<drive::YearlyFigures> perYear;
+    if (options.Yearly())
+        perYear = drive::PerYear(totals, settings);
+    PrintCycleTotals(totals, perYear, settings, out);
+}
+
 void PrintSavings(const std::vector<drive::ComparisonRow>& rows, std::ostream& out)
 {
     out << "\nСравнение способов за год\n";
@@ -159,13 +168,15 @@ void WriteCycleMembers(JsonWriter& w, const std::optional<drive::CycleTotals>& t
     w.EndObject();
 }
 
-void WriteCsvFile(const std::string& path, const std::string& text)
+bool WriteCsvFile(const std::string& path, const std::string& text, const char* program, std::ostream& err)
 {
     try {
         drive::WriteFileAtomically(path, text);
     } catch (const drive::FileIoError& e) {
-        throw UsageError("cannot write the CSV file " + path + ": " + e.what());
+        err << "drivecalc " << program << ": cannot write the CSV file " << path << ": " << e.what() << '\n';
+        return false;
     }
+    return true;
 }
 
 } // namespace drivecalc

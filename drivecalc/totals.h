@@ -38,6 +38,11 @@ struct TotalsOptions {
 void PrintCycleTotals(const drive::CycleTotals& totals, const std::optional<drive::YearlyFigures>& perYear,
     const drive::YearlySettings& settings, std::ostream& out);
 
+// The same block as the options ask for it: with the yearly figures at `settings` when --hours
+// or --tariff was given.
+void PrintCycleTotals(const drive::CycleTotals& totals, const TotalsOptions& options,
+    const drive::YearlySettings& settings, std::ostream& out);
+
 // The final block of several compared runs: each compared run's yearly cost and its saving
 // against the costliest.
 void PrintSavings(const std::vector<drive::ComparisonRow>& rows, std::ostream& out);
@@ -50,7 +55,8 @@ void PrintSavings(const std::vector<drive::ComparisonRow>& rows, std::ostream& o
 void WriteCycleMembers(JsonWriter& w, const std::optional<drive::CycleTotals>& totals, bool yearly,
     const drive::YearlySettings& settings, bool efficiency = true);
 
-// Writes `text` to `path` as a whole; UsageError when it cannot be written.
-void WriteCsvFile(const std::string& path, const std::string& text);
+// Writes `text` to `path` as a whole. When it cannot be written, says why on `err` after
+// "drivecalc PROGRAM: " and returns false.
+bool WriteCsvFile(const std::string& path, const std::string& text, const char* program, std::ostream& err);
 
 } // namespace drivecalc
