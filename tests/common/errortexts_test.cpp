@@ -5,10 +5,8 @@
 #include "common/textgrid.h"
 #include "tests/support/testsupport.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
-#include <ostream>
 
 namespace {
 
@@ -26,27 +24,13 @@ drive::TextGrid GridWithBadCell()
     return grid;
 }
 
-struct MessageCase {
-    const char* name;
-    std::function<void()> run; // must throw a drive::PlatformError
-    const char* message;
-};
+using drivetest::ErrorCase;
 
-void PrintTo(const MessageCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ErrorMessages : public ::testing::TestWithParam<MessageCase> { };
+class ErrorMessages : public ::testing::TestWithParam<ErrorCase> { };
 
 TEST_P(ErrorMessages, SayWhatAndWhere)
 {
-    try {
-        GetParam().run();
-        FAIL() << "no error";
-    } catch (const drive::PlatformError& e) {
-        EXPECT_STREQ(e.what(), GetParam().message);
-    }
+    EXPECT_TRUE(drivetest::FailsWith(GetParam().command, GetParam().message));
 }
 
 const double big = std::numeric_limits<double>::max();
@@ -54,25 +38,25 @@ const double big = std::numeric_limits<double>::max();
 INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages,
     ::testing::Values(
         // Conversion errors: the text as typed, then the place a caller named.
-        MessageCase { "number_without_a_place", [] { drive::ParseNumber("1.5"); }, "«1.5» — не число" },
-        MessageCase { "grid_cell_names_row_and_trimmed_header",
+        ErrorCase { "number_without_a_place", [] { drive::ParseNumber("1.5"); }, "«1.5» — не число" },
+        ErrorCase { "grid_cell_names_row_and_trimmed_header",
             [] { drive::ParseCell(GridWithBadCell(), 2, 1); },
             "«1.5» — не число (строка 2, столбец «Время ,с»)" },
-        MessageCase { "field_names_its_trimmed_caption",
+        ErrorCase { "field_names_its_trimmed_caption",
             [] { drive::ParseNumber("", FieldPlace("Номинальный коэффициент мощности ")); },
             "«» — не число (поле «Номинальный коэффициент мощности»)" },
-        MessageCase { "answer_names_the_first_line_of_the_question",
+        ErrorCase { "answer_names_the_first_line_of_the_question",
             [] {
                 drive::ParseNumber("abc", AnswerPlace("Участок №2\rПриведенное добавочное\rсопротивление"));
             },
             "«abc» — не число (ответ на вопрос «Участок №2»)" },
-        MessageCase { "answer_names_the_first_line_that_is_not_blank",
+        ErrorCase { "answer_names_the_first_line_that_is_not_blank",
             [] { drive::ParseNumber("", AnswerPlace("\r  \r Время торможения ")); },
             "«» — не число (ответ на вопрос «Время торможения»)" },
-        MessageCase { "count_is_not_a_whole_number",
+        ErrorCase { "count_is_not_a_whole_number",
             [] { drive::ParseWhole("2,5", AnswerPlace("Введите количество скоростей")); },
             "«2,5» — не целое число (ответ на вопрос «Введите количество скоростей»)" },
-        MessageCase { "the_place_named_nearest_the_text_stays",
+        ErrorCase { "the_place_named_nearest_the_text_stays",
             [] {
                 try {
                     drive::ParseNumber("x", FieldPlace("Кi ="));
@@ -83,20 +67,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages,
             },
             "«x» — не число (поле «Кi =»)" },
         // Arithmetic faults: the kind, then the stretch the walk met it in.
-        MessageCase { "division_by_zero", [] { (Real(1) / 0).value(); }, "Деление на ноль" },
-        MessageCase { "division_by_zero_in_a_stretch", [] { InStretch(3, [] { (Real(1) / 0).value(); }); },
+        ErrorCase { "division_by_zero", [] { (Real(1) / 0).value(); }, "Деление на ноль" },
+        ErrorCase { "division_by_zero_in_a_stretch", [] { InStretch(3, [] { (Real(1) / 0).value(); }); },
             "Деление на ноль, участок №3" },
-        MessageCase { "invalid_operation", [] { drive::Sqrt(-1).value(); },
+        ErrorCase { "invalid_operation", [] { drive::Sqrt(-1).value(); },
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0" },
-        MessageCase { "invalid_operation_in_a_stretch", [] { InStretch(1, [] { (Real(0) / 0).value(); }); },
+        ErrorCase { "invalid_operation_in_a_stretch", [] { InStretch(1, [] { (Real(0) / 0).value(); }); },
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №1" },
-        MessageCase { "overflow", [] { (Real(big) * 2).value(); }, "Переполнение: число слишком велико" },
-        MessageCase { "overflow_in_a_stretch", [] { InStretch(12, [] { drive::Exp(1000).value(); }); },
+        ErrorCase { "overflow", [] { (Real(big) * 2).value(); }, "Переполнение: число слишком велико" },
+        ErrorCase { "overflow_in_a_stretch", [] { InStretch(12, [] { drive::Exp(1000).value(); }); },
             "Переполнение: число слишком велико, участок №12" },
-        MessageCase { "the_innermost_stretch_is_named",
+        ErrorCase { "the_innermost_stretch_is_named",
             [] { InStretch(2, [] { InStretch(5, [] { (Real(1) / 0).value(); }); }); },
             "Деление на ноль, участок №5" },
-        MessageCase { "a_conversion_in_a_stretch_names_no_stretch",
+        ErrorCase { "a_conversion_in_a_stretch_names_no_stretch",
             [] { InStretch(2, [] { drive::ParseNumber("x", AnswerPlace("Время торможения")); }); },
             "«x» — не число (ответ на вопрос «Время торможения»)" }),
     drivetest::CaseName());

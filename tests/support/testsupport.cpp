@@ -1,5 +1,7 @@
 #include "tests/support/testsupport.h"
 
+#include "common/errors.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +40,24 @@ std::string ScratchDir()
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();
+}
+
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+::testing::AssertionResult FailsWith(const std::function<void()>& command, const char* message)
+{
+    try {
+        command();
+    } catch (const drive::PlatformError& e) {
+        if (std::string(e.what()) == message)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "the message is \"" << e.what() << "\", not \"" << message << '"';
+    }
+    return ::testing::AssertionFailure() << "no error";
 }
 
 } // namespace drivetest

@@ -1,8 +1,11 @@
 #pragma once
 
-// Shared helpers of the tests: one tolerance rule for printed figures and the fixture folder.
+// Shared helpers of the tests: one tolerance rule for printed figures, the fixture folder, and
+// the rows of tables of commands that must fail with a given message.
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <iosfwd>
 #include <string>
 
 namespace drivetest {
@@ -25,6 +28,19 @@ struct CaseName {
 
 // A fresh empty folder for files a test writes.
 std::string ScratchDir();
+
+// A row of a table of commands that must fail: the command, and the message of the
+// drive::PlatformError it must throw (what went wrong and where).
+struct ErrorCase {
+    const char* name;
+    std::function<void()> command;
+    const char* message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os);
+
+// Passes when `command` throws a drive::PlatformError with exactly `message`.
+::testing::AssertionResult FailsWith(const std::function<void()>& command, const char* message);
 
 } // namespace drivetest
 

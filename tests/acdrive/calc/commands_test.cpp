@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 
@@ -326,28 +325,14 @@ void RunOnSample(AcCommand command, const std::vector<std::string>& answers,
     acdrive::RunCalculationCommand(command, data, prompter, pane);
 }
 
-struct ErrorCase {
-    const char* name;
-    std::function<void()> command; // must throw
-    const char* message;
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using drivetest::ErrorCase;
 
 class ErrorBoxText : public ::testing::TestWithParam<ErrorCase> { };
 
 // What the error box of a window's command says: what went wrong and where.
 TEST_P(ErrorBoxText, SaysWhatAndWhere)
 {
-    try {
-        GetParam().command();
-        FAIL() << "the command did not fail";
-    } catch (const drive::PlatformError& e) {
-        EXPECT_STREQ(e.what(), GetParam().message);
-    }
+    EXPECT_TRUE(drivetest::FailsWith(GetParam().command, GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,

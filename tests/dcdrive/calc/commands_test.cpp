@@ -5,9 +5,7 @@
 #include "tests/dcdrive/dcsetup.h"
 #include "tests/support/testsupport.h"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 
@@ -72,28 +70,14 @@ void RunConverterMotor(DcWorkingData data, const char* ep, const char* rp = "1",
     dcdrive::CalculateConverterMotor(coefficients, false, data, prompter, memo, windows);
 }
 
-struct ErrorCase {
-    const char* name;
-    std::function<void()> command; // must throw
-    const char* message;
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using drivetest::ErrorCase;
 
 class ErrorBoxText : public ::testing::TestWithParam<ErrorCase> { };
 
 // What the error box of a window's command says: what went wrong and where.
 TEST_P(ErrorBoxText, SaysWhatAndWhere)
 {
-    try {
-        GetParam().command();
-        FAIL() << "the command did not fail";
-    } catch (const drive::PlatformError& e) {
-        EXPECT_STREQ(e.what(), GetParam().message);
-    }
+    EXPECT_TRUE(drivetest::FailsWith(GetParam().command, GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,
