@@ -65,40 +65,11 @@ void RunVoltageRegulator(TForm1& main)
     QCOMPARE(script.failures(), QStringList());
 }
 
-// The texts of a table row.
-QStringList RowTexts(QTableWidget& table, int row)
-{
-    QStringList texts;
-    for (int c = 0; c < table.columnCount(); ++c)
-        texts.append(table.item(row, c)->text());
-    return texts;
-}
-
 // The core's rows for the settings, each as the table should show it.
 QList<QStringList> CoreRows(AcProgram& program, const drive::YearlySettings& settings)
 {
-    QList<QStringList> rows;
-    for (const drive::ComparisonRow& row : acdrive::CompareMethods(program.data(), settings)) {
-        QStringList texts;
-        for (drive::ComparisonColumn column : drive::kAcComparisonColumns)
-            texts.append(QString::fromStdString(drive::ComparisonCellText(row, column)));
-        rows.append(texts);
-    }
-    return rows;
-}
-
-QStringList FileLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { QStringLiteral("<cannot open %1>").arg(path) };
-    const QByteArray bytes = file.readAll();
-    if (!bytes.startsWith("\xEF\xBB\xBF"))
-        return { QStringLiteral("<no byte-order mark>") };
-    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return uitest::ComparisonTexts(
+        acdrive::CompareMethods(program.data(), settings), drive::kAcComparisonColumns);
 }
 
 } // namespace
@@ -145,8 +116,7 @@ void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
     QCOMPARE(expected.size(), 2);
     QCOMPARE(expected[0].first(), QStringLiteral("ТРН - АД"));
     QCOMPARE(expected[1].first(), QStringLiteral("РСР"));
-    for (int r = 0; r < 2; ++r)
-        QCOMPARE(RowTexts(table, r), expected[r]);
+    QCOMPARE(uitest::TableRows(table), expected);
     // The voltage regulator draws less: its row is marked, and it saves against "РСР".
     QVERIFY(table.item(0, 0)->font().bold());
     QVERIFY(!table.item(1, 0)->font().bold());
@@ -166,8 +136,7 @@ void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
     const drive::YearlySettings typed { 4000, 7.5 };
     QCOMPARE(window.settings().tariff, 7.5);
     const QList<QStringList> repriced = CoreRows(program, typed);
-    for (int r = 0; r < 2; ++r)
-        QCOMPARE(RowTexts(table, r), repriced[r]);
+    QCOMPARE(uitest::TableRows(table), repriced);
     {
         AcProgram nextStart(nullptr, uitest::SettingsIn(settings));
         QCOMPARE(nextStart.Comparison().settings().tariff, 7.5);
@@ -177,7 +146,7 @@ void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
 
     // The export writes what a Russian spreadsheet opens as columns, every figure in full.
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ExportButton")), Qt::LeftButton);
-    const QStringList lines = FileLines(folder.filePath(QStringLiteral("сравнение.csv")));
+    const QStringList lines = uitest::CsvLines(folder.filePath(QStringLiteral("сравнение.csv")));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0],
         QStringLiteral("Способ;Tц, с;W за цикл, кВт·ч;Wрек, кВт·ч;ΔW, кВт·ч;P, кВт;Q, квар;cos φ;η;"
@@ -278,7 +247,7 @@ void ComparisonTest::stretchResultsExportedFromTheDataMenu()
     QAction* item = uitest::MenuItem(&main, { Text(acdrive::kMenuData), Text(acdrive::kMenuExportResults) });
     QVERIFY(item);
     item->trigger();
-    const QStringList lines = FileLines(folder.filePath(QStringLiteral("участки.csv")));
+    const QStringList lines = uitest::CsvLines(folder.filePath(QStringLiteral("участки.csv")));
     QCOMPARE(lines.size(), 1 + 3 + 3);
     QCOMPARE(
         lines[0], QStringLiteral("Способ;Участок;Режим;Ti, с;КПД;cos φ;P1, Вт;Q1, вар;P2, Вт;Потери, Дж"));

@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
@@ -31,34 +30,11 @@
 using acdrive::ui::AcProgram;
 using acdrive::ui::TForm1;
 using drive::ui::ModalScript;
+using uitest::DataFile;
+using uitest::RecentItem;
+using uitest::RecentItems;
 
 namespace {
-
-QString DataFile(const char* name)
-{
-    return QStringLiteral(DRIVE_TESTS_DIR "/data/") + QString::fromUtf8(name);
-}
-
-// The texts of the recent-file items of "Данные" → "Недавние файлы" that are shown, in order.
-QStringList RecentItems(TForm1& main)
-{
-    QStringList shown;
-    auto* menu = main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"));
-    if (!menu)
-        return { QStringLiteral("no recent files menu") };
-    emit menu->aboutToShow();
-    for (int k = 1; k <= 8; ++k) {
-        QAction* item = menu->findChild<QAction*>(QStringLiteral("RecentFile%1").arg(k));
-        if (item && item->isVisible())
-            shown.append(item->data().toString());
-    }
-    return shown;
-}
-
-QAction* RecentItem(TForm1& main, const QString& name)
-{
-    return main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"))->findChild<QAction*>(name);
-}
 
 // Copies a fixture of tests/data into `folder` under `name`.
 QString CopyOf(const char* fixture, const QTemporaryDir& folder, const QString& name)
@@ -66,20 +42,6 @@ QString CopyOf(const char* fixture, const QTemporaryDir& folder, const QString& 
     const QString copy = folder.filePath(name);
     QFile::copy(DataFile(fixture), copy);
     return copy;
-}
-
-// Drops `files` on the main window at `point` as the file manager does; whether it took them.
-bool Drop(TForm1& main, const QList<QUrl>& files, QPoint point = QPoint(200, 200))
-{
-    QMimeData data;
-    data.setUrls(files);
-    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&main, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&main, &drop);
-    return drop.isAccepted();
 }
 
 } // namespace
@@ -175,18 +137,14 @@ void DesktopTest::droppedFilesAreOpenedAndViewsPassDropsOn()
     QApplication::sendEvent(&main, &enter);
     QVERIFY(!enter.isAccepted());
 
-    QVERIFY(Drop(main, { QUrl::fromLocalFile(DataFile("sample-four-points.tah")) }));
+    QVERIFY(uitest::DropFiles(main, { QUrl::fromLocalFile(DataFile("sample-four-points.tah")) }));
     QTRY_COMPARE(QString::fromStdString(program.editor().grid().Cell(2, 2)), QStringLiteral("98"));
     QVERIFY(main.tachogramChart().isVisible());
 
     // No view takes a drop for itself, so a file dropped anywhere on the window reaches it.
     main.pieChart();
     main.barChart();
-    for (QWidget* part : main.findChildren<QWidget*>()) {
-        if (part->window() == &main)
-            QVERIFY2(!part->acceptDrops(),
-                qPrintable(part->objectName() + u' ' + part->metaObject()->className()));
-    }
+    QCOMPARE(uitest::PartsTakingDrops(main), QStringList());
 }
 
 void DesktopTest::recentFilesOrderCapAndPruneThemselves()

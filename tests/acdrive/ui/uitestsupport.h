@@ -5,6 +5,8 @@
 
 #include "common/ui/tour/modalscript.h"
 #include "tests/support/ui/boxsteps.h"
+#include "tests/support/ui/comparisonrows.h"
+#include "tests/support/ui/desktop.h"
 #include "tests/support/ui/smalldisk.h"
 #include "tests/support/ui/testfiles.h"
 

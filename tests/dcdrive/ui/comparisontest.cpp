@@ -12,7 +12,6 @@
 #include "uitestsupport.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -54,24 +53,9 @@ void RunConverterMotor(dcdrive::ui::DcProgram& program, ModalScript& script)
     program.Form1().ConverterMotorClick();
 }
 
-QStringList RowTexts(QTableWidget& table, int row)
-{
-    QStringList texts;
-    for (int c = 0; c < table.columnCount(); ++c)
-        texts.append(table.item(row, c)->text());
-    return texts;
-}
-
 QList<QStringList> CoreRows(dcdrive::ui::DcProgram& program, const drive::YearlySettings& settings)
 {
-    QList<QStringList> rows;
-    for (const drive::ComparisonRow& row : dcdrive::CompareSystems(program.Data(), settings)) {
-        QStringList texts;
-        for (drive::ComparisonColumn column : drive::kDcComparisonColumns)
-            texts.append(QString::fromStdString(drive::ComparisonCellText(row, column)));
-        rows.append(texts);
-    }
-    return rows;
+    return ComparisonTexts(dcdrive::CompareSystems(program.Data(), settings), drive::kDcComparisonColumns);
 }
 
 } // namespace
@@ -109,8 +93,7 @@ void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
     QCOMPARE(expected.size(), 2);
     QCOMPARE(expected[0].first(), QStringLiteral("Схема Г-Д"));
     QCOMPARE(expected[1].first(), QStringLiteral("Схема ТП-Д"));
-    for (int r = 0; r < 2; ++r)
-        QCOMPARE(RowTexts(table, r), expected[r]);
+    QCOMPARE(TableRows(table), expected);
     // The generator-motor system draws less over the cycle: its row is the marked one.
     QVERIFY(table.item(0, 0)->font().bold());
 
@@ -119,18 +102,12 @@ void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
     QTest::keyClicks(tariff, QStringLiteral("4,2"));
     const drive::YearlySettings typed { drive::kDefaultHoursPerYear, 4.2 };
     const QList<QStringList> repriced = CoreRows(program, typed);
-    for (int r = 0; r < 2; ++r)
-        QCOMPARE(RowTexts(table, r), repriced[r]);
+    QCOMPARE(TableRows(table), repriced);
 
     QTemporaryDir folder;
     test.dialogs->saveName = folder.filePath(QStringLiteral("системы")).toStdString();
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ExportButton")), Qt::LeftButton);
-    QFile file(folder.filePath(QStringLiteral("системы.csv")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    const QStringList lines
-        = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = CsvLines(folder.filePath(QStringLiteral("системы.csv")));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0],
         QStringLiteral("Способ;Tц, с;W за цикл, кВт·ч;ΔW, кВт·ч;P, кВт;η;W за год, кВт·ч;"

@@ -11,11 +11,8 @@
 #include "uitestsupport.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,22 +22,6 @@
 using namespace uitest;
 
 namespace {
-
-// The files of "Файл" → "Недавние файлы" that are shown, in order.
-QStringList RecentItems(dcdrive::ui::TForm1& main)
-{
-    QStringList shown;
-    auto* menu = main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"));
-    if (!menu)
-        return { QStringLiteral("no recent files menu") };
-    emit menu->aboutToShow();
-    for (int k = 1; k <= 8; ++k) {
-        QAction* item = menu->findChild<QAction*>(QStringLiteral("RecentFile%1").arg(k));
-        if (item && item->isVisible())
-            shown.append(item->data().toString());
-    }
-    return shown;
-}
 
 // The main window's own chart (the editor, a child window, has one of the same name).
 dcdrive::ui::TachogramChart* MainChart(dcdrive::ui::TForm1& main)
@@ -129,22 +110,13 @@ void DesktopTest::droppedFileIsOpenedAndTheMemoPassesDropsOn()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    QMimeData data;
-    data.setUrls({ QUrl::fromLocalFile(DataFile("dc-forward-reverse-pause-10s.tah")) });
-    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&main, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&main, &drop);
+    QVERIFY(DropFiles(
+        main, { QUrl::fromLocalFile(DataFile("dc-forward-reverse-pause-10s.tah")) }, QPoint(100, 100)));
     QTRY_COMPARE(QString::fromStdString(test.program->Form4().Grid().Cell(2, 2)), QStringLiteral("150"));
     QVERIFY(MainChart(main)->isVisible());
 
     // Neither the memo nor the chart takes a drop for itself.
-    for (QWidget* part : main.findChildren<QWidget*>()) {
-        if (part->window() == &main)
-            QVERIFY2(!part->acceptDrops(),
-                qPrintable(part->objectName() + u' ' + part->metaObject()->className()));
-    }
+    QCOMPARE(PartsTakingDrops(main), QStringList());
 }
 
 void DesktopTest::savedAndLoadedFilesJoinTheRecentFiles()
@@ -173,9 +145,7 @@ void DesktopTest::savedAndLoadedFilesJoinTheRecentFiles()
         if (script.Expect(window, QStringLiteral("TForm2")))
             Click(window, "SpeedButton2", script);
     });
-    main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"))
-        ->findChild<QAction*>(QStringLiteral("RecentFile2"))
-        ->trigger();
+    RecentItem(main, QStringLiteral("RecentFile2"))->trigger();
     QCOMPARE(script.remaining(), std::size_t { 0 });
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
     QCOMPARE(RecentItems(main).value(0), folder.filePath(QStringLiteral("motor.dpt")));

@@ -26,11 +26,6 @@ TestProgram::TestProgram()
     program = std::make_unique<dcdrive::ui::DcProgram>(std::move(fixed), SettingsIn(NewSettingsFile()));
 }
 
-QString DataFile(const char* name)
-{
-    return QStringLiteral(DRIVE_TESTS_DIR "/data/") + QString::fromUtf8(name);
-}
-
 QStringList MemoLines(dcdrive::ui::DcProgram& program)
 {
     const QString text = program.Form1().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();

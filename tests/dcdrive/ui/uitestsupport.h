@@ -6,6 +6,8 @@
 #include "common/filedialogs.h"
 #include "dcdrive/ui/program.h"
 #include "tests/support/ui/boxsteps.h"
+#include "tests/support/ui/comparisonrows.h"
+#include "tests/support/ui/desktop.h"
 #include "tests/support/ui/testfiles.h"
 
 #include <QString>
@@ -25,8 +27,6 @@ struct TestProgram {
     std::unique_ptr<dcdrive::ui::DcProgram> program;
 };
 
-// A fixture of tests/data.
-QString DataFile(const char* name);
 // The lines of the main window's memo.
 QStringList MemoLines(dcdrive::ui::DcProgram& program);
 

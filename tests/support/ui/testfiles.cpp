@@ -6,6 +6,11 @@
 
 namespace uitest {
 
+QString DataFile(const char* name)
+{
+    return QStringLiteral(DRIVE_TESTS_DIR "/data/") + QString::fromUtf8(name);
+}
+
 QStringList FileLines(const QString& relativePath)
 {
     QFile file(QStringLiteral(DRIVE_TESTS_DIR "/") + relativePath);

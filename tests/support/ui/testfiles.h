@@ -7,6 +7,9 @@
 
 namespace uitest {
 
+// A fixture of tests/data, by its full name.
+QString DataFile(const char* name);
+
 // The lines of a file of tests/ (its final line break ends the last line).
 QStringList FileLines(const QString& relativePath);
 
