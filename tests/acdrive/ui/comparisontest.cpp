@@ -40,16 +40,11 @@ QString Text(const char* text)
     return QString::fromUtf8(text);
 }
 
-// "РСР" on the sample as in its worked check: added resistance 0, a direct start, 0 for the
-// steady run, plugging and 0 for the stop.
+// "РСР" on the sample as in its worked check.
 void RunRheostat(TForm1& main)
 {
     ModalScript script;
-    script.Then(uitest::TypeNumber(QStringLiteral("0")));
-    script.Then(uitest::PickOption(1));
-    script.Then(uitest::TypeNumber(QStringLiteral("0")));
-    script.Then(uitest::PickOption(2));
-    script.Then(uitest::TypeNumber(QStringLiteral("0")));
+    uitest::AnswerRheostatWorkedCheck(script);
     main.calculationAction(AcCommand::Rheostat)->trigger();
     QCOMPARE(script.failures(), QStringList());
 }

@@ -108,11 +108,7 @@ void MainWindowTest::rheostatItemAsksThroughTheDialogsAndPrintsTheReport()
     // stop and 0 for its resistance: the answers of the worked check.
     ModalScript script;
     QStringList questions;
-    script.Then(uitest::TypeNumber(QStringLiteral("0"), &questions));
-    script.Then(uitest::PickOption(1, &questions));
-    script.Then(uitest::TypeNumber(QStringLiteral("0"), &questions));
-    script.Then(uitest::PickOption(2, &questions));
-    script.Then(uitest::TypeNumber(QStringLiteral("0"), &questions));
+    uitest::AnswerRheostatWorkedCheck(script, &questions);
     rheostat->trigger();
 
     QCOMPARE(script.failures(), QStringList());
@@ -149,11 +145,7 @@ void MainWindowTest::calculationErrorIsShownAndTheProgramGoesOn()
 
     // The program goes on: the same command now runs to its report.
     ModalScript again;
-    again.Then(uitest::TypeNumber(QStringLiteral("0")));
-    again.Then(uitest::PickOption(1));
-    again.Then(uitest::TypeNumber(QStringLiteral("0")));
-    again.Then(uitest::PickOption(2));
-    again.Then(uitest::TypeNumber(QStringLiteral("0")));
+    uitest::AnswerRheostatWorkedCheck(again);
     main.calculationAction(AcCommand::Rheostat)->trigger();
     QCOMPARE(again.failures(), QStringList());
     QCOMPARE(main.resultsPane().lineCount(), 10);
@@ -490,18 +482,11 @@ void MainWindowTest::helpAndAboutOpenTheirWindows()
 // results are not filed, and the start and the steady run keep the figures they were given.
 void MainWindowTest::cancelledQuestionStopsTheCalculationWithoutAWord()
 {
-    const auto answerStartAndSteadyRun = [](ModalScript& script) {
-        script.Then(uitest::TypeNumber(QStringLiteral("0")));
-        script.Then(uitest::PickOption(1));
-        script.Then(uitest::TypeNumber(QStringLiteral("0")));
-    };
     AcProgram whole;
     whole.mainWindow().FillSample();
     {
         ModalScript script;
-        answerStartAndSteadyRun(script);
-        script.Then(uitest::PickOption(2));
-        script.Then(uitest::TypeNumber(QStringLiteral("0")));
+        uitest::AnswerRheostatWorkedCheck(script);
         whole.mainWindow().calculationAction(AcCommand::Rheostat)->trigger();
         QCOMPARE(script.failures(), QStringList());
     }
@@ -513,7 +498,7 @@ void MainWindowTest::cancelledQuestionStopsTheCalculationWithoutAWord()
     {
         ModalScript script;
         QStringList cancelled;
-        answerStartAndSteadyRun(script);
+        uitest::AnswerRheostatStartAndSteadyRun(script);
         script.Then(uitest::PressCancel(&cancelled));
         main.calculationAction(AcCommand::Rheostat)->trigger();
         QCOMPARE(script.failures(), QStringList());
@@ -534,9 +519,7 @@ void MainWindowTest::cancelledQuestionStopsTheCalculationWithoutAWord()
 
     // The program goes on: the next run is answered to its end.
     ModalScript again;
-    answerStartAndSteadyRun(again);
-    again.Then(uitest::PickOption(2));
-    again.Then(uitest::TypeNumber(QStringLiteral("0")));
+    uitest::AnswerRheostatWorkedCheck(again);
     main.calculationAction(AcCommand::Rheostat)->trigger();
     QCOMPARE(again.failures(), QStringList());
     QCOMPARE(main.resultsPane().lines(), whole.mainWindow().resultsPane().lines());
@@ -595,11 +578,7 @@ void MainWindowTest::emptyPaneShowsTheWayInUntilTheFirstLine()
 
     main.FillSample();
     ModalScript script;
-    script.Then(uitest::TypeNumber(QStringLiteral("0")));
-    script.Then(uitest::PickOption(1));
-    script.Then(uitest::TypeNumber(QStringLiteral("0")));
-    script.Then(uitest::PickOption(2));
-    script.Then(uitest::TypeNumber(QStringLiteral("0")));
+    uitest::AnswerRheostatWorkedCheck(script);
     main.calculationAction(AcCommand::Rheostat)->trigger();
     QCOMPARE(pane.placeholderText(), QString());
     main.ClearResults();

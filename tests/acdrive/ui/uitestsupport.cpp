@@ -126,4 +126,18 @@ ModalScript::Step ExpectNotice(const QString& text, ModalScript& script)
     };
 }
 
+void AnswerRheostatWorkedCheck(ModalScript& script, QStringList* questions)
+{
+    AnswerRheostatStartAndSteadyRun(script, questions);
+    script.Then(PickOption(2, questions));
+    script.Then(TypeNumber(QStringLiteral("0"), questions));
+}
+
+void AnswerRheostatStartAndSteadyRun(ModalScript& script, QStringList* questions)
+{
+    script.Then(TypeNumber(QStringLiteral("0"), questions));
+    script.Then(PickOption(1, questions));
+    script.Then(TypeNumber(QStringLiteral("0"), questions));
+}
+
 } // namespace uitest

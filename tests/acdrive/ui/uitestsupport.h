@@ -40,4 +40,10 @@ ModalScript::Step PressEscape();
 // A step that expects the program's message box (NoticeBox) with `text` and presses OK.
 ModalScript::Step ExpectNotice(const QString& text, ModalScript& script);
 
+// Steps that answer "РСР" on the sample as in its worked check: added resistance 0 for the
+// start, a direct start, 0 for the steady run, plugging for the stop and 0 for its resistance.
+void AnswerRheostatWorkedCheck(ModalScript& script, QStringList* questions = nullptr);
+// The first three of those answers: the start and the steady run.
+void AnswerRheostatStartAndSteadyRun(ModalScript& script, QStringList* questions = nullptr);
+
 } // namespace uitest

@@ -9,7 +9,7 @@
 #include "dcdrive/ui/tachoeditor.h"
 #include "uitestsupport.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -48,19 +48,6 @@ void TypeCell(QWidget* editor, int row, int column, const QString& text)
     }
 }
 
-// Types the generator-motor inputs of the fixtures' reports and presses "ОК".
-ModalScript::Step GeneratorMotorInputs(bool sourceData, ModalScript& script)
-{
-    return [sourceData, &script](QWidget* window) {
-        script.Expect(window, QStringLiteral("TForm5"));
-        TypeOver(window, "Edit1", QStringLiteral("1"));
-        TypeOver(window, "Edit2", QStringLiteral("100"));
-        TypeOver(window, "Edit3", QStringLiteral("20"));
-        window->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(sourceData);
-        Click(window, "Button1", script);
-    };
-}
-
 } // namespace
 
 // The fixtures loaded through the platform's open dialogs of the editor and the motor window,
@@ -93,15 +80,7 @@ void CalculationsTest::generatorMotorFromFilesThroughTheWindows()
     program.Form1().ShowMotorWindowClick();
     QVERIFY(program.Data().motorDataComplete);
 
-    script.Then([&](QWidget* window) {
-        script.Expect(window, QStringLiteral("TForm5"));
-        TypeOver(window, "Edit1", QStringLiteral("1"));
-        TypeOver(window, "Edit2", QStringLiteral("100"));
-        TypeOver(window, "Edit3", QStringLiteral("20"));
-        QTest::mouseClick(
-            window->findChild<QCheckBox*>(QStringLiteral("CheckBox1")), Qt::LeftButton, {}, QPoint(6, 6));
-        Click(window, "Button1", script);
-    });
+    script.Then(GeneratorMotorInputs(script, SourceData::Clicked));
     program.Form1().GeneratorMotorClick();
 
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
@@ -120,14 +99,7 @@ void CalculationsTest::converterMotorThroughBothInputWindows()
     AcceptDrive(test, "dc-forward-reverse-pause-35s.tah", "dc-motor-4kw-220v.dpt");
 
     QStringList coefficients;
-    script.Then([&](QWidget* window) {
-        script.Expect(window, QStringLiteral("TForm6"));
-        TypeOver(window, "Edit16", QStringLiteral("230"));
-        TypeOver(window, "Edit17", QStringLiteral("1"));
-        TypeOver(window, "Edit18", QStringLiteral("40"));
-        window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
-        Click(window, "SpeedButton1", script);
-    });
+    script.Then(ConverterMotorInputs(QStringLiteral("1"), script, SourceData::Ticked));
     script.Then([&](QWidget* window) {
         script.Expect(window, QStringLiteral("TForm7"));
         for (const char* name : { "Edit1", "Edit2" })
@@ -159,13 +131,7 @@ void CalculationsTest::accelerationQuestionYesShowsTheEditorNoEmptiesTheMemo()
 
     const QString question = QString::fromUtf8(dcdrive::kAccelerationQuestion);
     QStringList memoAtSecondQuestion;
-    script.Then([&](QWidget* window) {
-        script.Expect(window, QStringLiteral("TForm5"));
-        TypeOver(window, "Edit1", QStringLiteral("1"));
-        TypeOver(window, "Edit2", QStringLiteral("100"));
-        TypeOver(window, "Edit3", QStringLiteral("20"));
-        Click(window, "Button1", script);
-    });
+    script.Then(GeneratorMotorInputs(script));
     script.Then(AnswerQuestion(question, true, script));
     script.Then(CloseWindow("TForm4", script));
     script.Then([&](QWidget* box) {
@@ -246,7 +212,7 @@ void CalculationsTest::mainWindowLoadIsWhatTheCalculationUsesAndTheMemoComesToTh
         script.Expect(motor, QStringLiteral("TForm2"));
         Click(motor, "SpeedButton1", script);
     });
-    script.Then(GeneratorMotorInputs(true, script));
+    script.Then(GeneratorMotorInputs(script, SourceData::Ticked));
     program.Form1().GeneratorMotorClick();
 
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
@@ -283,7 +249,7 @@ void CalculationsTest::torqueInTheFirstRowAddsNoPoint()
     test.dialogs->openName = DataFile("dc-motor-4kw-220v.dpt").toStdString();
     program.Form2().SpeedButton4Click();
     program.Form2().SpeedButton1Click();
-    script.Then(GeneratorMotorInputs(true, script));
+    script.Then(GeneratorMotorInputs(script, SourceData::Ticked));
     program.Form1().GeneratorMotorClick();
 
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
@@ -300,14 +266,7 @@ void CalculationsTest::fractionalConverterResistanceAndTypedFullStops()
     test.program->Form1().show();
     ModalScript script;
     AcceptDrive(test, "dc-forward-reverse-pause-35s.tah", "dc-motor-4kw-220v.dpt");
-    script.Then([&](QWidget* window) {
-        script.Expect(window, QStringLiteral("TForm6"));
-        TypeOver(window, "Edit16", QStringLiteral("230"));
-        TypeOver(window, "Edit17", QStringLiteral("0.3"));
-        TypeOver(window, "Edit18", QStringLiteral("40"));
-        window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
-        Click(window, "SpeedButton1", script);
-    });
+    script.Then(ConverterMotorInputs(QStringLiteral("0.3"), script, SourceData::Ticked));
     script.Then([&](QWidget* window) {
         script.Expect(window, QStringLiteral("TForm7"));
         TypeOver(window, "Edit1", QStringLiteral("1.15"));

@@ -11,7 +11,6 @@
 #include "dcdrive/ui/program.h"
 #include "uitestsupport.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,26 +25,14 @@ namespace {
 // "Схема Г-Д" with Rгс 1, Rвг 100, Lвг 20.
 void RunGeneratorMotor(dcdrive::ui::DcProgram& program, ModalScript& script)
 {
-    script.Then([&](QWidget* window) {
-        script.Expect(window, QStringLiteral("TForm5"));
-        TypeOver(window, "Edit1", QStringLiteral("1"));
-        TypeOver(window, "Edit2", QStringLiteral("100"));
-        TypeOver(window, "Edit3", QStringLiteral("20"));
-        Click(window, "Button1", script);
-    });
+    script.Then(GeneratorMotorInputs(script));
     program.Form1().GeneratorMotorClick();
 }
 
 // "Схема ТП-Д" with Eп 230, Rп 1, Px 40 and the coefficients as the window offers them.
 void RunConverterMotor(dcdrive::ui::DcProgram& program, ModalScript& script)
 {
-    script.Then([&](QWidget* window) {
-        script.Expect(window, QStringLiteral("TForm6"));
-        TypeOver(window, "Edit16", QStringLiteral("230"));
-        TypeOver(window, "Edit17", QStringLiteral("1"));
-        TypeOver(window, "Edit18", QStringLiteral("40"));
-        Click(window, "SpeedButton1", script);
-    });
+    script.Then(ConverterMotorInputs(QStringLiteral("1"), script));
     script.Then([&](QWidget* window) {
         script.Expect(window, QStringLiteral("TForm7"));
         Click(window, "SpeedButton1", script);

@@ -5,6 +5,7 @@
 #include "dcdrive/ui/tachoeditor.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -114,6 +115,44 @@ ModalScript::Step OpenFile(const QString& filter, const QString& file, ModalScri
         }
         name->setText(file);
         QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+namespace {
+
+// Leaves the source-data box `name` of an input window as `sourceData` says.
+void SetSourceData(QWidget* window, const char* name, SourceData sourceData)
+{
+    auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name));
+    if (sourceData == SourceData::Clicked)
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 6));
+    else if (sourceData == SourceData::Ticked)
+        box->setChecked(true);
+}
+
+} // namespace
+
+ModalScript::Step GeneratorMotorInputs(ModalScript& script, SourceData sourceData)
+{
+    return [sourceData, &script](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm5"));
+        TypeOver(window, "Edit1", QStringLiteral("1"));
+        TypeOver(window, "Edit2", QStringLiteral("100"));
+        TypeOver(window, "Edit3", QStringLiteral("20"));
+        SetSourceData(window, "CheckBox1", sourceData);
+        Click(window, "Button1", script);
+    };
+}
+
+ModalScript::Step ConverterMotorInputs(const QString& resistance, ModalScript& script, SourceData sourceData)
+{
+    return [resistance, sourceData, &script](QWidget* window) {
+        script.Expect(window, QStringLiteral("TForm6"));
+        TypeOver(window, "Edit16", QStringLiteral("230"));
+        TypeOver(window, "Edit17", resistance);
+        TypeOver(window, "Edit18", QStringLiteral("40"));
+        SetSourceData(window, "CheckBox2", sourceData);
+        Click(window, "SpeedButton1", script);
     };
 }
 

@@ -42,6 +42,10 @@ void TypeOver(QWidget* window, const char* name, const QString& keys);
 // not shown). Messages on the way are failures of `script`.
 void AcceptDrive(TestProgram& test, const char* diagram, const char* motor);
 
+// How a system's input window is left with its source-data box: as it is offered, ticked by a
+// click of the mouse, or ticked in code.
+enum class SourceData { AsOffered, Clicked, Ticked };
+
 // Steps for the next modal window:
 // expects the program's message `text` and presses OK;
 ModalScript::Step ExpectMessage(const QString& text, ModalScript& script);
@@ -51,5 +55,12 @@ ModalScript::Step AnswerQuestion(const QString& text, bool yes, ModalScript& scr
 ModalScript::Step CloseWindow(const char* name, ModalScript& script);
 // expects an open dialog with the filter `filter`, types the file's name and opens it.
 ModalScript::Step OpenFile(const QString& filter, const QString& file, ModalScript& script);
+// expects the generator-motor input window (TForm5), types Rгс 1, Rвг 100 and Lвг 20 and
+// presses "ОК";
+ModalScript::Step GeneratorMotorInputs(ModalScript& script, SourceData sourceData = SourceData::AsOffered);
+// expects the converter-motor input window (TForm6), types Eп 230, Rп `resistance` and Px 40 and
+// accepts them.
+ModalScript::Step ConverterMotorInputs(
+    const QString& resistance, ModalScript& script, SourceData sourceData = SourceData::AsOffered);
 
 } // namespace uitest
