@@ -2,6 +2,7 @@
 #include "common/linesink.h"
 #include "common/scriptedprompter.h"
 #include "dcdrive/calc/commands.h"
+#include "tests/dcdrive/calc/systeminputs.h"
 #include "tests/dcdrive/dcsetup.h"
 #include "tests/support/testsupport.h"
 
@@ -43,10 +44,7 @@ DcWorkingData ExampleDrive(const dcdrive::DcMotorEdits& motor = dctest::Motor4kw
 // Runs the generator-motor calculation with the window's texts Rгс, Rвг, Lвг.
 void RunGeneratorMotor(DcWorkingData data, const char* rvg = "100")
 {
-    dcdrive::GeneratorMotorForm form;
-    form.edit1 = "1";
-    form.edit2 = rvg;
-    form.edit3 = "20";
+    const dcdrive::GeneratorMotorForm form = dctest::GeneratorInputs("1", rvg);
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
@@ -56,10 +54,7 @@ void RunGeneratorMotor(DcWorkingData data, const char* rvg = "100")
 // Accepts the converter window's texts Eп, Rп and runs the calculation with Ki as typed.
 void RunConverterMotor(DcWorkingData data, const char* ep, const char* rp = "1", const char* ki = "1,1")
 {
-    dcdrive::ConverterMotorForm form;
-    form.edit16 = ep;
-    form.edit17 = rp;
-    form.edit18 = "40";
+    const dcdrive::ConverterMotorForm form = dctest::ConverterInputs(ep, rp);
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;

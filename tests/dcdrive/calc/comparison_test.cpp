@@ -1,6 +1,7 @@
 #include "common/scriptedprompter.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/calc/comparison.h"
+#include "tests/dcdrive/calc/systeminputs.h"
 #include "tests/dcdrive/dcsetup.h"
 #include "tests/support/testsupport.h"
 
@@ -30,25 +31,27 @@ TEST(DcCycleTotals, TheMemoTotalsWithTheCycleTimeAndMeanPower)
     EXPECT_FALSE(t.returnedEnergy || t.reactiveEnergy || t.meanReactivePower || t.powerFactor);
 }
 
-dcdrive::GeneratorMotorForm GeneratorInputs()
-{
-    dcdrive::GeneratorMotorForm form;
-    form.edit1 = "1";
-    form.edit2 = "100";
-    form.edit3 = "20";
-    return form;
-}
+// A drive accepted as the windows accept it, with what its calculations talk to.
+struct SystemRuns {
+    DcWorkingData data;
+    drive::ScriptedPrompter prompter {};
+    drive::LineBuffer memo {};
+    dctest::RecordingWindows windows {};
 
-CalculationEnd CalculateConverter(
-    DcWorkingData& data, drive::Prompter& prompter, drive::LineSink& memo, dcdrive::DcWindows& windows)
+    CalculationEnd GeneratorMotor()
+    {
+        return dcdrive::CalculateGeneratorMotor(dctest::GeneratorInputs(), data, prompter, memo, windows);
+    }
+    CalculationEnd ConverterMotor()
+    {
+        return dctest::CalculateConverter(data, dctest::ConverterInputs(), prompter, memo, windows);
+    }
+};
+
+// The example cycle (a pause from 27,5 to 62,5 s) of the realistic motor.
+SystemRuns ExampleCycle()
 {
-    dcdrive::ConverterMotorForm form;
-    form.edit16 = "230";
-    form.edit17 = "1";
-    form.edit18 = "40";
-    EXPECT_TRUE(dcdrive::AcceptConverterInputs(form, data, prompter));
-    return dcdrive::CalculateConverterMotor(
-        dcdrive::CoefficientForm {}, false, data, prompter, memo, windows);
+    return SystemRuns { dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw()) };
 }
 
 // Both systems on the example cycle (a pause from 27,5 to 62,5 s): the rows carry the memo's
@@ -56,15 +59,12 @@ CalculationEnd CalculateConverter(
 // ТП-Д), and the generator-motor system, drawing less, is the cheaper one.
 TEST(CompareSystems, BothSystemsWithTheMemoTotals)
 {
-    DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
-    drive::ScriptedPrompter prompter;
-    drive::LineBuffer memo;
-    dctest::RecordingWindows windows;
-    ASSERT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
-        CalculationEnd::Completed);
-    ASSERT_EQ(CalculateConverter(data, prompter, memo, windows), CalculationEnd::Completed);
+    SystemRuns runs = ExampleCycle();
+    ASSERT_EQ(runs.GeneratorMotor(), CalculationEnd::Completed);
+    ASSERT_EQ(runs.ConverterMotor(), CalculationEnd::Completed);
 
-    const std::vector<drive::ComparisonRow> rows = dcdrive::CompareSystems(data, drive::YearlySettings {});
+    const std::vector<drive::ComparisonRow> rows
+        = dcdrive::CompareSystems(runs.data, drive::YearlySettings {});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "Схема Г-Д");
     EXPECT_EQ(rows[1].name, "Схема ТП-Д");
@@ -91,26 +91,22 @@ TEST(CompareSystems, BothSystemsWithTheMemoTotals)
 // acceleration check, and the user will not change the diagram.
 TEST(CompareSystems, CalculationEndedEarlyKeepsNothing)
 {
-    DcWorkingData data
-        = dctest::AcceptedDrive({ { "0,2", "150" }, { "5", "150" }, { "9", "0" } }, dctest::Motor4kw());
-    drive::ScriptedPrompter prompter({ "n" });
-    drive::LineBuffer memo;
-    dctest::RecordingWindows windows;
-    ASSERT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
-        CalculationEnd::Ended);
-    EXPECT_TRUE(dcdrive::CompareSystems(data, drive::YearlySettings {}).empty());
+    const std::vector<dctest::PointText> steepStart = { { "0,2", "150" }, { "5", "150" }, { "9", "0" } };
+    SystemRuns runs { dctest::AcceptedDrive(steepStart, dctest::Motor4kw()),
+        drive::ScriptedPrompter({ "n" }) };
+    ASSERT_EQ(runs.GeneratorMotor(), CalculationEnd::Ended);
+    EXPECT_TRUE(dcdrive::CompareSystems(runs.data, drive::YearlySettings {}).empty());
 }
 
 // A motor acceptance with other data, or another diagram, forgets the calculations: they no
 // longer compare the same drive; accepting the same data again keeps them.
 TEST(CompareSystems, ForgottenWhenTheDriveChanges)
 {
-    DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
-    drive::ScriptedPrompter prompter;
-    drive::LineBuffer memo;
-    dctest::RecordingWindows windows;
-    ASSERT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
-        CalculationEnd::Completed);
+    SystemRuns runs = ExampleCycle();
+    ASSERT_EQ(runs.GeneratorMotor(), CalculationEnd::Completed);
+    DcWorkingData& data = runs.data;
+    drive::ScriptedPrompter& prompter = runs.prompter;
+    dctest::RecordingWindows& windows = runs.windows;
 
     EXPECT_TRUE(
         dcdrive::AcceptTachogram(dctest::GridWithPoints(dctest::ForwardReverse("62,5")), data, prompter));

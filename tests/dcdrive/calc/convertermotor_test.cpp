@@ -1,6 +1,7 @@
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
 #include "dcdrive/calc/convertermotor.h"
+#include "tests/dcdrive/calc/systeminputs.h"
 #include "tests/dcdrive/dcsetup.h"
 #include "tests/support/testsupport.h"
 
@@ -12,35 +13,19 @@ namespace {
 using dcdrive::CalculationEnd;
 using dcdrive::DcWorkingData;
 
-dcdrive::ConverterMotorForm Inputs(const char* ep = "230", const char* rp = "1", bool ramp = false)
-{
-    dcdrive::ConverterMotorForm form;
-    form.edit16 = ep;
-    form.edit17 = rp;
-    form.edit18 = "40";
-    form.rampGenerator = ramp;
-    return form;
-}
-
-// Accepts the converter inputs and runs the calculation with the coefficient window's texts.
-CalculationEnd Calculate(DcWorkingData& data, const dcdrive::ConverterMotorForm& form,
-    drive::Prompter& prompter, drive::LineSink& memo, dcdrive::DcWindows& windows)
-{
-    EXPECT_TRUE(dcdrive::AcceptConverterInputs(form, data, prompter));
-    return dcdrive::CalculateConverterMotor(
-        dcdrive::CoefficientForm {}, form.sourceData, data, prompter, memo, windows);
-}
+using dctest::CalculateConverter;
+using dctest::ConverterInputs;
 
 TEST(AcceptConverterInputs, ChecksTheEmfAndTakesAnyNumberForRpAndPx)
 {
     DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
     drive::ScriptedPrompter prompter;
-    EXPECT_TRUE(dcdrive::AcceptConverterInputs(Inputs("220", "0", true), data, prompter));
+    EXPECT_TRUE(dcdrive::AcceptConverterInputs(ConverterInputs("220", "0", true), data, prompter));
     EXPECT_TRUE(prompter.notices().empty());
     EXPECT_EQ(data.rampGenerator, 1);
     EXPECT_DOUBLE_EQ(data.circuitResistance, 0.99);
 
-    EXPECT_FALSE(dcdrive::AcceptConverterInputs(Inputs("219,9", "2"), data, prompter));
+    EXPECT_FALSE(dcdrive::AcceptConverterInputs(ConverterInputs("219,9", "2"), data, prompter));
     EXPECT_EQ(prompter.notices(),
         std::vector<std::string>({ "Введите другое значение Э.Д.С. ТП Еп, В . У вас получается Еп<Uн (Э.Д.С. "
                                    "ТП<Номинального напряжения) " }));
@@ -48,7 +33,7 @@ TEST(AcceptConverterInputs, ChecksTheEmfAndTakesAnyNumberForRpAndPx)
     EXPECT_EQ(data.converterResistance, 2);
     EXPECT_EQ(data.transformerNoLoadLoss, 40);
 
-    dcdrive::ConverterMotorForm fractions = Inputs("230", "0,3");
+    dcdrive::ConverterMotorForm fractions = ConverterInputs("230", "0,3");
     fractions.edit18 = "37,5";
     EXPECT_TRUE(dcdrive::AcceptConverterInputs(fractions, data, prompter));
     EXPECT_EQ(data.converterResistance, 0.3);
@@ -56,7 +41,7 @@ TEST(AcceptConverterInputs, ChecksTheEmfAndTakesAnyNumberForRpAndPx)
     EXPECT_DOUBLE_EQ(data.circuitResistance, 1.32); // 1,1 * (0,9 + 0,3)
 
     try {
-        dcdrive::AcceptConverterInputs(Inputs("230", "0.5"), data, prompter);
+        dcdrive::AcceptConverterInputs(ConverterInputs("230", "0.5"), data, prompter);
         FAIL() << "a point was taken as the decimal comma";
     } catch (const drive::ConversionError& e) {
         EXPECT_STREQ(e.what(), "«0.5» — не число (поле «Сопротивление ТП Rп, Ом»)");
@@ -221,7 +206,7 @@ TEST(CalculateConverterMotor, AZeroDurationEndsWithItsMessage)
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
-    EXPECT_EQ(Calculate(data, Inputs(), prompter, memo, windows), CalculationEnd::Ended);
+    EXPECT_EQ(CalculateConverter(data, ConverterInputs(), prompter, memo, windows), CalculationEnd::Ended);
     EXPECT_EQ(prompter.notices(),
         std::vector<std::string>({ "В введенных данных тахограммы время 2 участка и 3 участка cовпадают" }));
     EXPECT_EQ(memo.lines().size(), 2 + 5u);
@@ -235,7 +220,7 @@ TEST(CalculateConverterMotor, ATransientLongerThanItsStretchShowsTheEditorAndEnd
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
-    EXPECT_EQ(Calculate(data, Inputs(), prompter, memo, windows), CalculationEnd::Ended);
+    EXPECT_EQ(CalculateConverter(data, ConverterInputs(), prompter, memo, windows), CalculationEnd::Ended);
     EXPECT_EQ(prompter.notices(), std::vector<std::string>({ "Уточните время цикла тахогрммы" }));
     EXPECT_EQ(windows.editorShown, 1);
     EXPECT_NEAR(data.transientTime, 0.834, 0.001);
@@ -249,7 +234,8 @@ TEST(CalculateConverterMotor, FailedAccelerationEndsAfterTheEditorAndKeepsTheMem
     drive::ScriptedPrompter prompter({ "y" });
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
-    EXPECT_EQ(Calculate(data, Inputs("230", "1", true), prompter, memo, windows), CalculationEnd::Ended);
+    EXPECT_EQ(CalculateConverter(data, ConverterInputs("230", "1", true), prompter, memo, windows),
+        CalculationEnd::Ended);
     EXPECT_EQ(windows.editorShown, 1);
     EXPECT_EQ(memo.lines().size(), 2 + 5u);
 }
@@ -265,7 +251,8 @@ TEST(CalculateConverterMotor, IdleRunningWithoutRampGivesChangingStretchesNoTime
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
-    EXPECT_THROW(Calculate(data, Inputs(), prompter, memo, windows), drive::ArithmeticError);
+    EXPECT_THROW(
+        CalculateConverter(data, ConverterInputs(), prompter, memo, windows), drive::ArithmeticError);
     for (std::size_t at : { 0u, 2u, 4u, 5u, 7u })
         EXPECT_EQ(data.stretchTime[at], 0) << at;
     EXPECT_EQ(data.stretchTime[1], 10);
@@ -282,12 +269,12 @@ TEST(CalculateConverterMotor, IdleRunningWithoutRampGivesChangingStretchesNoTime
 TEST(CalculateConverterMotor, RealisticCycleLineByLine)
 {
     DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
-    dcdrive::ConverterMotorForm form = Inputs();
+    dcdrive::ConverterMotorForm form = ConverterInputs();
     form.sourceData = true;
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
-    EXPECT_EQ(Calculate(data, form, prompter, memo, windows), CalculationEnd::Completed);
+    EXPECT_EQ(CalculateConverter(data, form, prompter, memo, windows), CalculationEnd::Completed);
     const std::vector<std::string> expected = {
         "     Cистема ТП-Д  Мс = 15",
         "       Расчетные данные", //
@@ -371,8 +358,8 @@ TEST(CalculateConverterMotor, DurationsOfTheExampleCycleAreNonNegative)
         drive::ScriptedPrompter prompter;
         drive::LineBuffer memo;
         dctest::RecordingWindows windows;
-        EXPECT_EQ(
-            Calculate(data, Inputs("230", "1", ramp), prompter, memo, windows), CalculationEnd::Completed);
+        EXPECT_EQ(CalculateConverter(data, ConverterInputs("230", "1", ramp), prompter, memo, windows),
+            CalculationEnd::Completed);
         for (int at = 0; at < data.tachoPointCount - 1; ++at)
             EXPECT_GE(data.stretchTime[static_cast<std::size_t>(at)], 0) << ramp << " stretch " << at + 1;
     }

@@ -1,5 +1,6 @@
 #include "common/scriptedprompter.h"
 #include "dcdrive/calc/generatormotor.h"
+#include "tests/dcdrive/calc/systeminputs.h"
 #include "tests/dcdrive/dcsetup.h"
 #include "tests/support/testsupport.h"
 
@@ -11,18 +12,12 @@ namespace {
 using dcdrive::CalculationEnd;
 using dcdrive::DcWorkingData;
 
-dcdrive::GeneratorMotorForm Inputs(const char* rgs = "1", const char* rvg = "100", const char* lvg = "20")
-{
-    dcdrive::GeneratorMotorForm form;
-    form.edit1 = rgs;
-    form.edit2 = rvg;
-    form.edit3 = lvg;
-    return form;
-}
+using dctest::GeneratorInputs;
 
 TEST(CalculateGeneratorMotor, RefusesAnInputOfZero)
 {
-    const dcdrive::GeneratorMotorForm forms[] = { Inputs("0"), Inputs("1", "0"), Inputs("1", "100", "0") };
+    const dcdrive::GeneratorMotorForm forms[]
+        = { GeneratorInputs("0"), GeneratorInputs("1", "0"), GeneratorInputs("1", "100", "0") };
     for (const dcdrive::GeneratorMotorForm& form : forms) {
         DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("37,5"), dctest::Motor4kw());
         drive::ScriptedPrompter prompter;
@@ -48,8 +43,8 @@ TEST(CalculateGeneratorMotor, StartFromStandstillWithoutStaticTorqueInClosedForm
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
-    EXPECT_EQ(
-        dcdrive::CalculateGeneratorMotor(Inputs(), data, prompter, memo, windows), CalculationEnd::Ended);
+    EXPECT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
+        CalculationEnd::Ended);
 
     EXPECT_PRINTED(data.stretchLoss[0], 777.6213, 4);
     EXPECT_EQ(data.stretchStaticLoss[0], 0);
@@ -138,8 +133,8 @@ TEST(CalculateGeneratorMotor, FailedAccelerationRestartsOnYesAndClearsTheMemoOnN
     dctest::RecordingWindows windows;
     std::vector<std::string> beforeNo;
     windows.onEditor = [&] { beforeNo = memo.lines(); };
-    EXPECT_EQ(
-        dcdrive::CalculateGeneratorMotor(Inputs(), data, prompter, memo, windows), CalculationEnd::Ended);
+    EXPECT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
+        CalculationEnd::Ended);
     EXPECT_EQ(windows.editorShown, 1);
     EXPECT_EQ(prompter.questions().size(), 2u);
     EXPECT_EQ(beforeNo.size(), 6u);
@@ -159,8 +154,8 @@ TEST(CalculateGeneratorMotor, RestartAfterTheEditorRepeatsTheLinesAlreadyPrinted
             dctest::GridWithPoints({ { "1,5", "150" }, { "3", "50" }, { "4", "0" }, { "5,2", "0" } }), data,
             editorPrompter));
     };
-    EXPECT_EQ(
-        dcdrive::CalculateGeneratorMotor(Inputs(), data, prompter, memo, windows), CalculationEnd::Completed);
+    EXPECT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
+        CalculationEnd::Completed);
     const std::vector<std::string>& lines = memo.lines();
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
@@ -175,7 +170,7 @@ TEST(CalculateGeneratorMotor, RestartAfterTheEditorRepeatsTheLinesAlreadyPrinted
 TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
 {
     DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
-    dcdrive::GeneratorMotorForm form = Inputs();
+    dcdrive::GeneratorMotorForm form = GeneratorInputs();
     form.sourceData = true;
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
@@ -263,7 +258,7 @@ TEST(CalculateGeneratorMotor, EveryStaticTorqueGivesPositiveLossesAndNoNegativeD
         drive::ScriptedPrompter prompter;
         drive::LineBuffer memo;
         dctest::RecordingWindows windows;
-        EXPECT_EQ(dcdrive::CalculateGeneratorMotor(Inputs(), data, prompter, memo, windows),
+        EXPECT_EQ(dcdrive::CalculateGeneratorMotor(GeneratorInputs(), data, prompter, memo, windows),
             CalculationEnd::Completed)
             << mc;
         EXPECT_GT(data.totalLoss, 0) << mc;
