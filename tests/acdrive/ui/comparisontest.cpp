@@ -32,13 +32,9 @@ using acdrive::ui::AcProgram;
 using acdrive::ui::TForm1;
 using drive::ui::ComparisonWindow;
 using drive::ui::ModalScript;
+using uitest::Text;
 
 namespace {
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // "РСР" on the sample as in its worked check.
 void RunRheostat(TForm1& main)

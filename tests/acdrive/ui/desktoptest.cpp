@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -59,17 +58,9 @@ private slots:
 
 void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("recent");
-    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-folder/cycle.tah"));
-    QTest::newRow("load diagram into the editor grid and the chart")
-        << DataFile("sample-four-points.tah") << "diagram" << true;
-    QTest::newRow("motor data into the motor window to accept")
-        << DataFile("sample-motor.mot") << "motor" << true;
-    QTest::newRow("unreadable file: the load's own message") << missing << "missing" << false;
-    QTest::newRow("DC motor file: not a file of this program")
-        << DataFile("dc-motor-4kw-220v.dpt") << "other" << false;
+    // The sample diagram and motor; the DC program's motor file is none of this program's.
+    uitest::AddFilesNamedAtStart(
+        "sample-four-points.tah", "sample-motor.mot", "cycle.tah", "dc-motor-4kw-220v.dpt");
 }
 
 void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould()

@@ -36,13 +36,9 @@ using acdrive::AcCommand;
 using acdrive::ui::AcProgram;
 using acdrive::ui::TForm1;
 using drive::ui::ModalScript;
+using uitest::Text;
 
 namespace {
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The captions of the enabled calculation items, in menu order.
 QStringList EnabledCalculations(TForm1& main)

@@ -21,6 +21,11 @@ namespace {
 
 } // namespace
 
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 QList<QToolButton*> ToolButtons(QWidget* window, const char* hint)
 {
     QList<QToolButton*> found;

@@ -19,6 +19,9 @@ class QWidget;
 
 namespace uitest {
 
+// A text of the program's window texts (UTF-8) as Qt holds it.
+QString Text(const char* text);
+
 // The tool buttons of a window with the given hint, left to right.
 QList<QToolButton*> ToolButtons(QWidget* window, const char* hint);
 // The one tool button with the hint (fails the test through a null result when there is none).

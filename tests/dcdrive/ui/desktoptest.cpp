@@ -11,7 +11,6 @@
 #include "uitestsupport.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -47,17 +46,9 @@ private slots:
 
 void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("recent");
-    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-folder/motor.dpt"));
-    QTest::newRow("load diagram into the editor grid and the main chart")
-        << DataFile("dc-forward-reverse-pause-10s.tah") << "diagram" << true;
-    QTest::newRow("motor data into the motor window to accept")
-        << DataFile("dc-motor-4kw-220v.dpt") << "motor" << true;
-    QTest::newRow("unreadable file: the load's own message") << missing << "missing" << false;
-    QTest::newRow("induction-motor file: not a file of this program")
-        << DataFile("sample-motor.mot") << "other" << false;
+    // The realistic drive's diagram and motor; the AC program's motor file is none of this program's.
+    AddFilesNamedAtStart(
+        "dc-forward-reverse-pause-10s.tah", "dc-motor-4kw-220v.dpt", "motor.dpt", "sample-motor.mot");
 }
 
 void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould()

@@ -1,11 +1,15 @@
 #include "tests/support/ui/desktop.h"
 
+#include "tests/support/ui/testfiles.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QWidget>
 
 namespace uitest {
@@ -29,6 +33,21 @@ QAction* RecentItem(QWidget& main, const QString& name)
 {
     auto* menu = main.findChild<QMenu*>(QStringLiteral("RecentFilesMenu"));
     return menu ? menu->findChild<QAction*>(name) : nullptr;
+}
+
+void AddFilesNamedAtStart(const char* diagram, const char* motor, const char* missing, const char* other)
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("recent");
+    QTest::newRow("load diagram into the editor grid and the main window's chart")
+        << DataFile(diagram) << "diagram" << true;
+    QTest::newRow("motor data into the motor window to accept") << DataFile(motor) << "motor" << true;
+    QTest::newRow("unreadable file: the load's own message")
+        << QDir::temp().filePath(QStringLiteral("no-such-folder/") + QString::fromUtf8(missing)) << "missing"
+        << false;
+    QTest::newRow("the other program's motor file: not a file of this program")
+        << DataFile(other) << "other" << false;
 }
 
 bool DropFiles(QWidget& window, const QList<QUrl>& files, QPoint point)
