@@ -48,6 +48,20 @@ void TypeCell(QWidget* editor, int row, int column, const QString& text)
     }
 }
 
+// "Схема Г-Д" after the steps already in `script`, with the inputs of the fixtures' report and
+// the source-data box left as `sourceData` says: every step is taken without a failure and the
+// memo holds the report the batch runner prints for the realistic drive.
+void RunGeneratorMotorToItsReport(dcdrive::ui::DcProgram& program, ModalScript& script, SourceData sourceData)
+{
+    script.Then(GeneratorMotorInputs(script, sourceData));
+    program.Form1().GeneratorMotorClick();
+
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(MemoLines(program),
+        FileLines(QStringLiteral("drivecalc/dc-gd-report-ends-with-source-data.expected")));
+}
+
 } // namespace
 
 // The fixtures loaded through the platform's open dialogs of the editor and the motor window,
@@ -80,13 +94,7 @@ void CalculationsTest::generatorMotorFromFilesThroughTheWindows()
     program.Form1().ShowMotorWindowClick();
     QVERIFY(program.Data().motorDataComplete);
 
-    script.Then(GeneratorMotorInputs(script, SourceData::Clicked));
-    program.Form1().GeneratorMotorClick();
-
-    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
-    QCOMPARE(script.remaining(), std::size_t { 0 });
-    QCOMPARE(MemoLines(program),
-        FileLines(QStringLiteral("drivecalc/dc-gd-report-ends-with-source-data.expected")));
+    RunGeneratorMotorToItsReport(program, script, SourceData::Clicked);
 }
 
 // "Схема ТП-Д": TForm6 accepted opens TForm7 with its table's first coefficients; its
@@ -212,13 +220,9 @@ void CalculationsTest::mainWindowLoadIsWhatTheCalculationUsesAndTheMemoComesToTh
         script.Expect(motor, QStringLiteral("TForm2"));
         Click(motor, "SpeedButton1", script);
     });
-    script.Then(GeneratorMotorInputs(script, SourceData::Ticked));
-    program.Form1().GeneratorMotorClick();
-
-    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
-    QCOMPARE(script.remaining(), std::size_t { 0 });
-    QCOMPARE(MemoLines(program),
-        FileLines(QStringLiteral("drivecalc/dc-gd-report-ends-with-source-data.expected")));
+    RunGeneratorMotorToItsReport(program, script, SourceData::Ticked);
+    if (QTest::currentTestFailed())
+        return;
     auto* memo = main.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QVERIFY(memo->isVisible());
     QVERIFY(Button(&main, "SpeedButton4")->isChecked());
@@ -249,13 +253,7 @@ void CalculationsTest::torqueInTheFirstRowAddsNoPoint()
     test.dialogs->openName = DataFile("dc-motor-4kw-220v.dpt").toStdString();
     program.Form2().SpeedButton4Click();
     program.Form2().SpeedButton1Click();
-    script.Then(GeneratorMotorInputs(script, SourceData::Ticked));
-    program.Form1().GeneratorMotorClick();
-
-    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
-    QCOMPARE(script.remaining(), std::size_t { 0 });
-    QCOMPARE(MemoLines(program),
-        FileLines(QStringLiteral("drivecalc/dc-gd-report-ends-with-source-data.expected")));
+    RunGeneratorMotorToItsReport(program, script, SourceData::Ticked);
 }
 
 // Rп of 0,3 Ohm typed with a full stop, as are Ki: the calculation takes the fractions and the
