@@ -1,4 +1,5 @@
-// Every window of acdrive shows its texts in full at the default font and at 11 pt.
+// Every window of acdrive shows its texts in full at the default font and at 11 pt (the prompt
+// dialogs, which grow to each question, have their own table).
 
 #include "tests/support/ui/textfit.h"
 
@@ -11,7 +12,6 @@
 #include "uitestsupport.h"
 
 #include <QTest>
-#include <functional>
 
 using acdrive::ui::AcProgram;
 using namespace uitest;
@@ -25,34 +25,29 @@ private slots:
 
 namespace {
 
-using WindowOf = std::function<QWidget*(AcProgram&)>;
-
-const std::vector<std::pair<const char*, WindowOf>>& Windows()
+// The windows in the order of their rows.
+QWidget* Window(AcProgram& program, int index)
 {
-    static const std::vector<std::pair<const char*, WindowOf>> windows {
-        { "main window", [](AcProgram& p) -> QWidget* { return &p.mainWindow(); } },
-        { "load diagram editor", [](AcProgram& p) -> QWidget* { return &p.editor(); } },
-        { "motor window", [](AcProgram& p) -> QWidget* { return &p.motorWindow(); } },
-        { "splash window", [](AcProgram& p) -> QWidget* { return &p.splash(); } },
-        { "comparison", [](AcProgram& p) -> QWidget* { return &p.Comparison(); } },
-    };
-    return windows;
+    switch (index) {
+    case 0:
+        return &program.mainWindow();
+    case 1:
+        return &program.editor();
+    case 2:
+        return &program.motorWindow();
+    case 3:
+        return &program.splash();
+    default:
+        return &program.Comparison();
+    }
 }
 
 } // namespace
 
 void TextFitTest::everyWindowShowsItsTextsInFull_data()
 {
-    QTest::addColumn<int>("pointSize"); // 0: the application's default font
-    QTest::addColumn<int>("window");
-    for (const int pointSize : { 0, 11 }) {
-        for (std::size_t k = 0; k < Windows().size(); ++k) {
-            const QString name
-                = (pointSize == 0 ? QStringLiteral("default font: ") : QStringLiteral("11 pt: "))
-                + QString::fromUtf8(Windows()[k].first);
-            QTest::newRow(name.toUtf8().constData()) << pointSize << static_cast<int>(k);
-        }
-    }
+    AddFontAndWindowRows(
+        { "main window", "load diagram editor", "motor window", "splash window", "comparison" });
 }
 
 void TextFitTest::everyWindowShowsItsTextsInFull()
@@ -61,11 +56,7 @@ void TextFitTest::everyWindowShowsItsTextsInFull()
     QFETCH(int, window);
     const ApplicationFontSize font(pointSize);
     AcProgram program(nullptr, SettingsIn(NewSettingsFile()));
-    QWidget* shown = Windows().at(static_cast<std::size_t>(window)).second(program);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems = CutOffTexts(shown);
-    shown->hide();
+    const QStringList problems = CutOffTextsWhenShown(Window(program, window));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

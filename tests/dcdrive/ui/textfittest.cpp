@@ -11,7 +11,6 @@
 #include "uitestsupport.h"
 
 #include <QTest>
-#include <functional>
 
 using namespace uitest;
 
@@ -24,37 +23,35 @@ private slots:
 
 namespace {
 
-using WindowOf = std::function<QWidget*(dcdrive::ui::DcProgram&)>;
-
-const std::vector<std::pair<const char*, WindowOf>>& Windows()
+// The windows in the order of their rows.
+QWidget* Window(dcdrive::ui::DcProgram& program, int index)
 {
-    static const std::vector<std::pair<const char*, WindowOf>> windows {
-        { "main window", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Form1(); } },
-        { "motor window", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Form2(); } },
-        { "about box", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Form3(); } },
-        { "load diagram editor", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Form4(); } },
-        { "generator-motor input", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Form5(); } },
-        { "converter-motor input", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Form6(); } },
-        { "coefficients", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Form7(); } },
-        { "comparison", [](dcdrive::ui::DcProgram& p) -> QWidget* { return &p.Comparison(); } },
-    };
-    return windows;
+    switch (index) {
+    case 0:
+        return &program.Form1();
+    case 1:
+        return &program.Form2();
+    case 2:
+        return &program.Form3();
+    case 3:
+        return &program.Form4();
+    case 4:
+        return &program.Form5();
+    case 5:
+        return &program.Form6();
+    case 6:
+        return &program.Form7();
+    default:
+        return &program.Comparison();
+    }
 }
 
 } // namespace
 
 void TextFitTest::everyWindowShowsItsTextsInFull_data()
 {
-    QTest::addColumn<int>("pointSize"); // 0: the application's default font
-    QTest::addColumn<int>("window");
-    for (const int pointSize : { 0, 11 }) {
-        for (std::size_t k = 0; k < Windows().size(); ++k) {
-            const QString name
-                = (pointSize == 0 ? QStringLiteral("default font: ") : QStringLiteral("11 pt: "))
-                + QString::fromUtf8(Windows()[k].first);
-            QTest::newRow(name.toUtf8().constData()) << pointSize << static_cast<int>(k);
-        }
-    }
+    AddFontAndWindowRows({ "main window", "motor window", "about box", "load diagram editor",
+        "generator-motor input", "converter-motor input", "coefficients", "comparison" });
 }
 
 void TextFitTest::everyWindowShowsItsTextsInFull()
@@ -63,11 +60,7 @@ void TextFitTest::everyWindowShowsItsTextsInFull()
     QFETCH(int, window);
     const ApplicationFontSize font(pointSize);
     TestProgram test;
-    QWidget* shown = Windows().at(static_cast<std::size_t>(window)).second(*test.program);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems = CutOffTexts(shown);
-    shown->hide();
+    const QStringList problems = CutOffTextsWhenShown(Window(*test.program, window));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 namespace uitest {
@@ -80,6 +81,30 @@ QStringList CutOffTexts(QWidget* window)
             problems.append(QStringLiteral("beyond its parent: ") + child->metaObject()->className()
                 + QStringLiteral(" ") + child->objectName());
     }
+    return problems;
+}
+
+void AddFontAndWindowRows(const std::vector<const char*>& windows)
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("window");
+    for (const int pointSize : { 0, 11 }) {
+        for (std::size_t k = 0; k < windows.size(); ++k) {
+            const QString name
+                = (pointSize == 0 ? QStringLiteral("default font: ") : QStringLiteral("11 pt: "))
+                + QString::fromUtf8(windows[k]);
+            QTest::newRow(name.toUtf8().constData()) << pointSize << static_cast<int>(k);
+        }
+    }
+}
+
+QStringList CutOffTextsWhenShown(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return { QStringLiteral("the window was not shown") };
+    const QStringList problems = CutOffTexts(window);
+    window->hide();
     return problems;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
 
@@ -27,5 +28,13 @@ public:
 private:
     QFont previous_;
 };
+
+// The rows of a table test over `windows` (their names, in order) at the default font and at
+// 11 pt: columns "pointSize" (0 for the default font) and "window" (the index into `windows`).
+void AddFontAndWindowRows(const std::vector<const char*>& windows);
+
+// Shows `window`, checks it with CutOffTexts and hides it again; what is cut off, as
+// CutOffTexts says it.
+QStringList CutOffTextsWhenShown(QWidget* window);
 
 } // namespace uitest
