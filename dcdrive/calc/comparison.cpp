@@ -2,6 +2,7 @@
 
 #include "common/csvtext.h"
 #include "common/filebytes.h"
+#include "dcdrive/data/motordata.h"
 #include "dcdrive/data/windowtexts.h"
 
 #include <algorithm>
@@ -28,10 +29,9 @@ DcDriveDescription DescribeDrive(const DcWorkingData& data)
     const int points = PointCount(data);
     drive.times.assign(data.tachoTime.begin(), data.tachoTime.begin() + points);
     drive.speeds.assign(data.tachoSpeed.begin(), data.tachoSpeed.begin() + points);
-    drive.motor = { data.nominalVoltage, data.nominalCurrent, data.nominalSpeed, data.armatureResistance,
-        data.nominalPower, data.totalInertia, data.ratedDutyFactor, data.heatTransferFactor,
-        data.overloadFactor, data.staticLoadTorque, data.staticCurrent, data.fieldVoltage,
-        data.fieldCurrent };
+    static_assert(std::tuple_size_v<decltype(drive.motor)> == kMotorFields.size());
+    for (std::size_t k = 0; k < kMotorFields.size(); ++k)
+        drive.motor[k] = data.*kMotorFields[k];
     return drive;
 }
 

@@ -15,23 +15,6 @@ using drive::Real;
 constexpr std::size_t kValueBytes = 8;
 constexpr std::size_t kMotorFileBytes = kMotorEditCount * kValueBytes;
 
-// The field each edit's value goes to, in the order of the edits and of the file.
-constexpr std::array<double DcWorkingData::*, kMotorEditCount> kMotorFields = {
-    &DcWorkingData::nominalVoltage,
-    &DcWorkingData::nominalCurrent,
-    &DcWorkingData::nominalSpeed,
-    &DcWorkingData::armatureResistance,
-    &DcWorkingData::nominalPower,
-    &DcWorkingData::totalInertia,
-    &DcWorkingData::ratedDutyFactor,
-    &DcWorkingData::heatTransferFactor,
-    &DcWorkingData::overloadFactor,
-    &DcWorkingData::staticLoadTorque,
-    &DcWorkingData::staticCurrent,
-    &DcWorkingData::fieldVoltage,
-    &DcWorkingData::fieldCurrent,
-};
-
 // The number typed in edit k (0 .. 12); a text that is not one throws ConversionError naming the
 // edit's label.
 double EditNumber(const DcMotorEdits& edits, std::size_t k)

@@ -22,6 +22,24 @@ constexpr int kMotorEditCount = 13;
 // Мс, Iхх, Uвн, Iвн.
 using DcMotorEdits = std::array<std::string, kMotorEditCount>;
 
+// The field of the working data set each edit's value goes to, in the order of the edits and of
+// the file.
+inline constexpr std::array<double DcWorkingData::*, kMotorEditCount> kMotorFields = {
+    &DcWorkingData::nominalVoltage,
+    &DcWorkingData::nominalCurrent,
+    &DcWorkingData::nominalSpeed,
+    &DcWorkingData::armatureResistance,
+    &DcWorkingData::nominalPower,
+    &DcWorkingData::totalInertia,
+    &DcWorkingData::ratedDutyFactor,
+    &DcWorkingData::heatTransferFactor,
+    &DcWorkingData::overloadFactor,
+    &DcWorkingData::staticLoadTorque,
+    &DcWorkingData::staticCurrent,
+    &DcWorkingData::fieldVoltage,
+    &DcWorkingData::fieldCurrent,
+};
+
 // The edits as the window starts: every text "0".
 DcMotorEdits MakeMotorEdits();
 

@@ -29,7 +29,7 @@ constexpr int kDcSystemCount = 2;
 struct DcDriveDescription {
     std::vector<double> times; // points 1 .. tachoPointCount, s
     std::vector<double> speeds; // points 1 .. tachoPointCount, 1/s
-    std::array<double, 13> motor {}; // the thirteen motor fields as the acceptance stored them
+    std::array<double, 13> motor {}; // the thirteen motor fields as the acceptance stored them, in edit order
 
     bool operator==(const DcDriveDescription&) const = default;
 };
