@@ -370,10 +370,7 @@ void TForm1::LoadDiagram()
     // A cancelled dialog changes nothing: the views stay as they are.
     if (finished && result.load == drive::DiagramLoad::Cancelled)
         return;
-    editor.ShowGrid();
-    if (!result.gridRead)
-        editor.ShowErrorPanel();
-    editor.DrawTacho();
+    editor.ShowGridRead(result.gridRead);
     // The pane is toggled; the charts behind it keep their own state.
     const bool pane = resultsPane_->isHidden();
     SetViews(pane, tachogramShown_, pieShown_, barShown_);
@@ -560,10 +557,7 @@ void TForm1::OpenFile(const QString& path)
     // (with the error panel when a cell is not a number) and on the tachogram chart.
     if (opened.kind == drive::DocumentKind::Diagram
         && (opened.open == drive::DocumentOpen::Read || opened.open == drive::DocumentOpen::ReadInPart)) {
-        editor.ShowGrid();
-        if (!opened.gridRead)
-            editor.ShowErrorPanel();
-        editor.DrawTacho();
+        editor.ShowGridRead(opened.gridRead);
         tachogramButton_->setChecked(true);
         ShowTachogram();
     }

@@ -248,10 +248,14 @@ void TForm2::RunGridOperation(const std::function<bool()>& operation)
             throw;
         }
     });
-    if (!completed)
-        return;
+    if (completed)
+        ShowGridRead(read);
+}
+
+void TForm2::ShowGridRead(bool gridRead)
+{
     ShowGrid();
-    if (!read)
+    if (!gridRead)
         ShowErrorPanel();
     DrawTacho();
 }

@@ -39,15 +39,11 @@ public:
     void Open();
     void FormActivate();
 
-    // Redraws both series from the working data set.
-    void DrawTacho();
-    // Shows the red error panel.
-    void ShowErrorPanel();
-
-    // The core grid the window shows; after changing it, ShowGrid puts it on the screen (the
-    // grid and the data set's diagram then count as in step).
+    // The core grid the window shows; after changing it and reading it into the data set,
+    // ShowGridRead shows what the read left: the grid, the error panel when a cell was not a
+    // number (`gridRead` false), and both series.
     drive::TextGrid& grid() { return grid_; }
-    void ShowGrid();
+    void ShowGridRead(bool gridRead);
     // Ends the editing of a cell, taking its text into the grid.
     void CommitEdit();
 
@@ -74,6 +70,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Puts the core grid on the screen; the grid and the data set's diagram then count as in step.
+    void ShowGrid();
+    // Redraws both series from the working data set.
+    void DrawTacho();
+    // Shows the red error panel.
+    void ShowErrorPanel();
     QToolButton* AddButton(
         int index, const char* name, const char* hint, int glyph, void (TForm2::*handler)());
     void CellEdited(QTableWidgetItem* item);
