@@ -3,9 +3,8 @@
 #include "common/errors.h"
 #include "common/numbertext.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace dcdrive {
@@ -73,27 +72,18 @@ void AppendSourceData(const DcWorkingData& d, drive::LineSink& memo)
         memo.AppendLine("Ixx=" + FormatSourceValue(d.staticCurrent) + " A");
 }
 
-// The value rounded to `digits` significant decimal digits. The digits come from the correctly
-// rounded exponent form of printf, read without regard to the locale's decimal separator, and
-// the value is rebuilt from the whole number they form, so 25,4777 gives exactly the double
-// nearest 25,48.
+// The value rounded to `digits` significant decimal digits: its correctly rounded exponent form
+// read back, both without regard to the locale, so 25,4777 gives exactly the double nearest 25,48.
 double RoundToSignificant(double value, int digits)
 {
     if (value == 0 || !std::isfinite(value))
         return value;
     char printed[64];
-    std::snprintf(printed, sizeof printed, "%.*e", digits - 1, std::fabs(value));
-    double whole = 0;
-    const char* p = printed;
-    for (; *p != 'e' && *p != '\0'; ++p) {
-        if (*p >= '0' && *p <= '9')
-            whole = whole * 10 + (*p - '0');
-    }
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-    const int shift = exponent - (digits - 1);
-    const double scale = std::pow(10.0, std::abs(shift));
-    const double rounded = shift >= 0 ? whole * scale : whole / scale;
-    return value < 0 ? -rounded : rounded;
+    const std::to_chars_result printedEnd
+        = std::to_chars(printed, printed + sizeof printed, value, std::chars_format::scientific, digits - 1);
+    double rounded = value;
+    std::from_chars(printed, printedEnd.ptr, rounded);
+    return rounded;
 }
 
 // Stretch i of the walk: its results stored and its five lines appended; nullopt when the walk
