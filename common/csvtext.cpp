@@ -1,10 +1,9 @@
 #include "common/csvtext.h"
 
 #include "common/cycletotals.h"
+#include "common/filenames.h"
 #include "common/numbertext.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace drive {
@@ -56,15 +55,7 @@ std::string CsvNumber(const std::optional<double>& value)
 
 std::string CsvFileName(const std::string& chosen)
 {
-    const std::string suffix = ".csv";
-    if (chosen.size() >= suffix.size()
-        && std::equal(suffix.begin(), suffix.end(), chosen.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-            [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a))
-                    == std::tolower(static_cast<unsigned char>(b));
-            }))
-        return chosen;
-    return chosen + suffix;
+    return WithExtension(chosen, ".csv");
 }
 
 } // namespace drive

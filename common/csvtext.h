@@ -30,7 +30,7 @@ std::string CsvNumber(double value);
 std::string CsvNumber(const std::optional<double>& value);
 
 // The name a CSV file is written under: the chosen name, with ".csv" appended unless it already
-// ends in it (in any case).
+// ends in it (in any letter case, WithExtension).
 std::string CsvFileName(const std::string& chosen);
 
 // The filter of the CSV save dialogs.

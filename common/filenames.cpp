@@ -25,9 +25,14 @@ std::string FileExtension(const std::string& name)
     return name.substr(dot);
 }
 
+bool HasExtension(const std::string& name, const std::string& extension)
+{
+    return UpperAscii(FileExtension(name)) == UpperAscii(extension);
+}
+
 std::string WithExtension(const std::string& name, const std::string& extension)
 {
-    if (UpperAscii(FileExtension(name)) == UpperAscii(extension))
+    if (HasExtension(name, extension))
         return name;
     return name + extension;
 }

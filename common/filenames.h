@@ -8,8 +8,12 @@ namespace drive {
 // empty.
 std::string FileExtension(const std::string& name);
 
-// The name a file is saved under: the chosen name unchanged when its extension, upper-cased,
-// is `extension` upper-cased; otherwise the name with `extension` appended ("cycle.TAH" stays,
+// Whether the name's extension (FileExtension) is `extension`, letter case aside (ASCII):
+// "CYCLE.TAH" has the extension ".tah".
+bool HasExtension(const std::string& name, const std::string& extension);
+
+// The name a file is saved under: the chosen name unchanged when it has the extension
+// (HasExtension); otherwise the name with `extension` appended ("cycle.TAH" stays,
 // "cycle" becomes "cycle.tah", "motor.txt" becomes "motor.txt.dpt").
 std::string WithExtension(const std::string& name, const std::string& extension);
 
