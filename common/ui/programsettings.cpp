@@ -16,6 +16,23 @@ const QString kPlacementKey = QStringLiteral("mainWindow/geometry");
 const QString kHoursKey = QStringLiteral("comparison/hoursPerYear");
 const QString kTariffKey = QStringLiteral("comparison/tariff");
 
+// The recent files as stored, by the rules of drive::RecentFiles.
+drive::RecentFiles StoredRecentFiles(const QSettings& store)
+{
+    std::vector<std::string> stored;
+    for (const QString& name : store.value(kRecentFilesKey).toStringList())
+        stored.push_back(name.toStdString());
+    return drive::RecentFiles(stored);
+}
+
+QStringList Names(const drive::RecentFiles& recent)
+{
+    QStringList names;
+    for (const std::string& name : recent.names())
+        names.append(QString::fromStdString(name));
+    return names;
+}
+
 } // namespace
 
 ProgramSettings::ProgramSettings(const QString& program, std::unique_ptr<QSettings> store)
@@ -27,28 +44,15 @@ ProgramSettings::~ProgramSettings() = default;
 
 QStringList ProgramSettings::RecentFiles() const
 {
-    std::vector<std::string> stored;
-    for (const QString& name : store_->value(kRecentFilesKey).toStringList())
-        stored.push_back(name.toStdString());
-    const drive::RecentFiles recent(stored);
-    QStringList names;
-    for (const std::string& name : recent.names())
-        names.append(QString::fromStdString(name));
-    return names;
+    return Names(StoredRecentFiles(*store_));
 }
 
 template <typename Change> void ProgramSettings::ChangeRecentFiles(Change&& change)
 {
     // The list is read again first: another running copy of the program may have changed it.
-    std::vector<std::string> stored;
-    for (const QString& name : RecentFiles())
-        stored.push_back(name.toStdString());
-    drive::RecentFiles recent(stored);
+    drive::RecentFiles recent = StoredRecentFiles(*store_);
     change(recent);
-    QStringList names;
-    for (const std::string& name : recent.names())
-        names.append(QString::fromStdString(name));
-    store_->setValue(kRecentFilesKey, names);
+    store_->setValue(kRecentFilesKey, Names(recent));
     store_->sync();
     emit recentFilesChanged();
 }
