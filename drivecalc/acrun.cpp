@@ -57,14 +57,21 @@ struct StretchRecord {
     double efficiency = 0, powerFactor = 0, activePower = 0, reactivePower = 0, shaftPower = 0, losses = 0;
 };
 
+// The figures of a stretch in the JSON, in order.
+constexpr NumberField<StretchRecord> kStretchFields[] = {
+    { "efficiency", &StretchRecord::efficiency },
+    { "powerFactor", &StretchRecord::powerFactor },
+    { "activePower", &StretchRecord::activePower },
+    { "reactivePower", &StretchRecord::reactivePower },
+    { "shaftPower", &StretchRecord::shaftPower },
+    { "losses", &StretchRecord::losses },
+};
+
 // What one --method run left behind, for the text and JSON output.
 struct RunRecord {
     std::string method;
     std::string title;
-    bool completed = false;
-    bool cancelled = false; // a question was answered "cancel"
-    std::string error; // empty when none
-    std::optional<drive::PromptRecord> unanswered; // the question the answers ran out at
+    RunOutcome outcome;
     int pointCount = 0;
     std::vector<StretchRecord> stretches; // those it finished, taken right after the run
     int stoppedAt = 0; // a run that did not complete: the stretch it stopped in, 0 before the first
@@ -111,40 +118,38 @@ int ParseCount(const std::string& option, const std::string& text, int low, int 
     return value;
 }
 
-AcOptions ParseOptions(const std::vector<std::string>& args)
-{
-    AcOptions o;
-    ArgumentReader reader(args);
-    while (const std::optional<std::string> option = reader.Next()) {
-        const std::string& a = *option;
-        auto value = [&]() -> const std::string& { return reader.Value(); };
-        if (o.run.Take(a, reader) || o.totals.Take(a, reader)) {
-            continue;
-        } else if (a == "--sample") {
-            o.sample = true;
-        } else if (a == "--diagram") {
-            o.diagramFile = value();
-        } else if (a == "--points") {
-            o.points = ParseCount(a, value(), 0, acdrive::kGridPoints);
-        } else if (a == "--motor") {
-            o.motorFile = value();
-        } else if (a == "--rotor") {
-            o.rotor = value();
+constexpr OptionRule<AcOptions> kAcOptions[] = {
+    { "--sample", [](AcOptions& o, ArgumentReader&) { o.sample = true; } },
+    { "--diagram", [](AcOptions& o, ArgumentReader& r) { o.diagramFile = r.Value(); } },
+    { "--points",
+        [](AcOptions& o, ArgumentReader& r) {
+            o.points = ParseCount("--points", r.Value(), 0, acdrive::kGridPoints);
+        } },
+    { "--motor", [](AcOptions& o, ArgumentReader& r) { o.motorFile = r.Value(); } },
+    { "--rotor",
+        [](AcOptions& o, ArgumentReader& r) {
+            o.rotor = r.Value();
             if (o.rotor != "wound" && o.rotor != "cage")
                 throw UsageError("--rotor takes wound or cage");
-        } else if (a == "--speeds") {
-            o.speeds = ParseCount(a, value(), 1, acdrive::kMaxSpeeds);
-        } else if (a == "--speed-motor") {
-            o.speedMotorFiles.push_back(value());
-        } else if (a == "--method") {
-            o.methods.push_back(value());
+        } },
+    { "--speeds",
+        [](AcOptions& o, ArgumentReader& r) {
+            o.speeds = ParseCount("--speeds", r.Value(), 1, acdrive::kMaxSpeeds);
+        } },
+    { "--speed-motor", [](AcOptions& o, ArgumentReader& r) { o.speedMotorFiles.push_back(r.Value()); } },
+    { "--method",
+        [](AcOptions& o, ArgumentReader& r) {
+            o.methods.push_back(r.Value());
             if (!FindMethod(o.methods.back()))
                 throw UsageError("unknown method '" + o.methods.back()
                     + "' (mains, freq, tvr, rheostat, pulse, multispeed)");
-        } else {
-            throw UsageError("unknown option '" + a + "'");
-        }
-    }
+        } },
+};
+
+// The options of the command line, checked as a whole.
+AcOptions ParseOptions(const std::vector<std::string>& args)
+{
+    AcOptions o = ReadOptions(args, kAcOptions);
     if (o.methods.empty())
         throw UsageError("at least one --method is needed");
     o.settings = o.totals.Settings();
@@ -361,17 +366,17 @@ void WriteJson(const std::vector<RunRecord>& runs, const std::vector<std::string
         w.Key("title");
         w.String(r.title);
         w.Key("completed");
-        w.Bool(r.completed);
-        WriteTextOrNull(w, "error", r.error);
-        if (r.cancelled) {
+        w.Bool(r.outcome.end == RunEnd::Completed);
+        WriteTextOrNull(w, "error", r.outcome.error);
+        if (r.outcome.end == RunEnd::Cancelled) {
             w.Key("cancelled");
             w.Bool(true);
         }
-        if (r.unanswered)
-            WriteUnanswered(w, *r.unanswered);
+        if (r.outcome.unanswered)
+            WriteUnanswered(w, *r.outcome.unanswered);
         w.Key("pointCount");
         w.Integer(r.pointCount);
-        if (!r.completed) {
+        if (r.outcome.end != RunEnd::Completed) {
             w.Key("stoppedAt");
             if (r.stoppedAt > 0)
                 w.Integer(r.stoppedAt);
@@ -389,12 +394,7 @@ void WriteJson(const std::vector<RunRecord>& runs, const std::vector<std::string
             w.Integer(s.kind);
             w.Key("label");
             w.String(s.label);
-            WriteNumber(w, "efficiency", s.efficiency);
-            WriteNumber(w, "powerFactor", s.powerFactor);
-            WriteNumber(w, "activePower", s.activePower);
-            WriteNumber(w, "reactivePower", s.reactivePower);
-            WriteNumber(w, "shaftPower", s.shaftPower);
-            WriteNumber(w, "losses", s.losses);
+            WriteNumbers(w, s, kStretchFields);
             w.EndObject();
         }
         w.EndArray();
@@ -410,20 +410,24 @@ void WriteJson(const std::vector<RunRecord>& runs, const std::vector<std::string
     out << w.text() << '\n';
 }
 
-} // namespace
-
-int RunAc(const std::vector<std::string>& args, const Console& console)
-{
+// What the run starts with: the options, the prompter of the answers and the warnings of the
+// motors accepted in the set-up.
+struct AcStart {
     AcOptions options;
-    acdrive::AcWorkingData data;
-    acdrive::CalculationMenu menu {};
-    std::optional<drive::ScriptedPrompter> made; // the run's prompter, once the options are read
+    std::optional<drive::ScriptedPrompter> prompter; // the run's prompter, once the options are read
     std::vector<std::string> warnings;
+};
+
+// Reads the options and applies the set-up into `start`; the exit status when the command
+// cannot start, nullopt when it can.
+std::optional<int> Start(const std::vector<std::string>& args, const Console& console, AcStart& start,
+    acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu)
+{
     try {
-        options = ParseOptions(args);
-        made.emplace(MakePrompter(options.run, console));
-        SetUpPrompter setUpPrompter(options.run.transcript, console.err);
-        warnings = SetUp(options, data, menu, setUpPrompter);
+        start.options = ParseOptions(args);
+        start.prompter.emplace(MakePrompter(start.options.run, console));
+        SetUpPrompter setUpPrompter(start.options.run.transcript, console.err);
+        start.warnings = SetUp(start.options, data, menu, setUpPrompter);
     } catch (const FileNotOpened&) {
         return kExitUsage;
     } catch (const FileIncomplete& incomplete) {
@@ -435,88 +439,118 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
     } catch (...) {
         return RefuseStart("ac", console);
     }
+    return std::nullopt;
+}
+
+// Refuses the first method the calculation menu has disabled; false when one was refused.
+bool MethodsEnabled(const AcOptions& options, const acdrive::AcWorkingData& data,
+    const acdrive::CalculationMenu& menu, std::ostream& err)
+{
     for (const std::string& name : options.methods) {
         const AcCommand command = *FindMethod(name);
         const acdrive::DisabledReason reason = acdrive::CalculationDisabledReason(command, data, menu);
         if (reason != acdrive::DisabledReason::None) {
-            console.err << "drivecalc ac: the method " << name << " (\"" << acdrive::CommandCaption(command)
-                        << "\") is disabled: " << DisabledText(reason) << '\n';
-            return kExitUsage;
+            err << "drivecalc ac: the method " << name << " (\"" << acdrive::CommandCaption(command)
+                << "\") is disabled: " << DisabledText(reason) << '\n';
+            return false;
         }
     }
+    return true;
+}
 
-    drive::ScriptedPrompter& prompter = *made;
+// Runs one method as its calculation command and records what it left.
+RunRecord RunMethod(const std::string& name, acdrive::AcWorkingData& data, drive::ScriptedPrompter& prompter)
+{
+    const AcCommand command = *FindMethod(name);
+    RunRecord r;
+    r.method = name;
+    r.firstNotice = prompter.notices().size();
+    r.firstQuestion = prompter.questions().size();
+    drive::LineBuffer pane;
+    r.outcome = RunCaught([&] {
+        acdrive::RunCalculationCommand(command, data, prompter, pane);
+        return RunEnd::Completed;
+    });
+    const bool completed = r.outcome.end == RunEnd::Completed;
+    if (completed) {
+        r.methodNumber = static_cast<int>(command);
+        r.run = data.completedRuns[r.methodNumber];
+    }
+    r.stoppedAt = completed ? 0 : data.currentStretch;
+    r.title = data.methodTitle;
+    r.pointCount = data.pointCount;
+    // A run that did not complete lists only the stretches it finished: the later ones hold
+    // figures of an earlier run, or zeros, that this run never computed.
+    r.stretches = TakeStretches(
+        data, completed ? data.pointCount - 1 : std::min(data.pointCount - 1, r.stoppedAt - 1));
+    r.lastNotice = prompter.notices().size();
+    r.lastQuestion = prompter.questions().size();
+    r.report = pane.lines();
+    return r;
+}
+
+// What the console shows of one run: its notices, why it stopped, and (without --json) its
+// report and totals.
+void PrintRun(const RunRecord& r, const AcOptions& options, const drive::ScriptedPrompter& prompter,
+    const Console& console)
+{
+    PrintNotices(prompter, r.firstNotice, options.run.transcript, console.err);
+    if (!r.outcome.error.empty())
+        console.err << r.outcome.error << '\n';
+    if (r.outcome.end == RunEnd::Cancelled)
+        console.err << "drivecalc ac: the run of " << r.method
+                    << " was cancelled at the question: " << drive::OneLine(prompter.questions().back().text)
+                    << '\n';
+    if (options.run.json)
+        return;
+    for (const std::string& line : r.report)
+        PrintText(line, console.out);
+    if (options.totals.summary && r.run)
+        PrintCycleTotals(acdrive::CycleTotalsOf(*r.run), options.totals, options.settings, console.out);
+}
+
+// Writes the per-stretch results of the completed runs to the --csv file; false when it cannot.
+bool WriteCsv(const std::vector<RunRecord>& runs, const AcOptions& options, std::ostream& err)
+{
+    std::vector<acdrive::MethodRun> completed;
+    for (const RunRecord& r : runs) {
+        if (r.run)
+            completed.push_back(acdrive::MethodRun { r.methodNumber, *r.run });
+    }
+    return WriteCsvFile(options.totals.csvFile, acdrive::StretchResultsCsv(completed), "ac", err);
+}
+
+} // namespace
+
+int RunAc(const std::vector<std::string>& args, const Console& console)
+{
+    acdrive::AcWorkingData data;
+    acdrive::CalculationMenu menu {};
+    AcStart start;
+    if (const std::optional<int> refused = Start(args, console, start, data, menu))
+        return *refused;
+    const AcOptions& options = start.options;
+    if (!MethodsEnabled(options, data, menu, console.err))
+        return kExitUsage;
+    drive::ScriptedPrompter& prompter = *start.prompter;
 
     std::vector<RunRecord> runs;
     int status = kExitOk;
     for (const std::string& name : options.methods) {
-        const AcCommand command = *FindMethod(name);
-        RunRecord r;
-        r.method = name;
-        r.firstNotice = prompter.notices().size();
-        r.firstQuestion = prompter.questions().size();
-        drive::LineBuffer pane;
-        bool stop = false;
-        try {
-            const std::optional<RunFault> fault = CatchRunFault([&] {
-                acdrive::RunCalculationCommand(command, data, prompter, pane);
-                r.completed = true;
-                r.methodNumber = static_cast<int>(command);
-                r.run = data.completedRuns[r.methodNumber];
-            });
-            if (fault) {
-                r.error = fault->error;
-                r.unanswered = fault->unanswered;
-                status = fault->status;
-                stop = fault->answersFailed;
-            }
-        } catch (const drive::PromptCancelled&) {
-            // As "Отмена" in the desktop program: the run ends without a report; the next runs
-            // go on.
-            r.cancelled = true;
-        }
-        r.stoppedAt = r.completed ? 0 : data.currentStretch;
-        r.title = data.methodTitle;
-        r.pointCount = data.pointCount;
-        // A run that did not complete lists only the stretches it finished: the later ones hold
-        // figures of an earlier run, or zeros, that this run never computed.
-        const int finished
-            = r.completed ? data.pointCount - 1 : std::min(data.pointCount - 1, r.stoppedAt - 1);
-        r.stretches = TakeStretches(data, finished);
-        r.lastNotice = prompter.notices().size();
-        r.lastQuestion = prompter.questions().size();
-        r.report = pane.lines();
-        PrintNotices(prompter, r.firstNotice, options.run.transcript, console.err);
-        if (!r.error.empty())
-            console.err << r.error << '\n';
-        if (r.cancelled)
-            console.err << "drivecalc ac: the run of " << name << " was cancelled at the question: "
-                        << drive::OneLine(prompter.questions().back().text) << '\n';
-        if (!options.run.json) {
-            for (const std::string& line : r.report)
-                PrintText(line, console.out);
-            if (options.totals.summary && r.run)
-                PrintCycleTotals(
-                    acdrive::CycleTotalsOf(*r.run), options.totals, options.settings, console.out);
-        }
-        runs.push_back(std::move(r));
-        if (stop)
+        runs.push_back(RunMethod(name, data, prompter));
+        const RunOutcome& outcome = runs.back().outcome;
+        if (outcome.status != kExitOk)
+            status = outcome.status;
+        PrintRun(runs.back(), options, prompter, console);
+        if (outcome.AnswersFailed())
             break;
     }
     if (options.run.json)
-        WriteJson(runs, warnings, data, options, prompter, console.out);
+        WriteJson(runs, start.warnings, data, options, prompter, console.out);
     else if (options.totals.Yearly() && options.methods.size() > 1)
         PrintSavings(acdrive::CompareMethods(data, options.settings), console.out);
-    if (!options.totals.csvFile.empty()) {
-        std::vector<acdrive::MethodRun> completed;
-        for (const RunRecord& r : runs) {
-            if (r.run)
-                completed.push_back(acdrive::MethodRun { r.methodNumber, *r.run });
-        }
-        if (!WriteCsvFile(options.totals.csvFile, acdrive::StretchResultsCsv(completed), "ac", console.err)
-            && status == kExitOk)
-            status = kExitUsage;
-    }
+    if (!options.totals.csvFile.empty() && !WriteCsv(runs, options, console.err) && status == kExitOk)
+        status = kExitUsage;
     return status;
 }
 

@@ -13,38 +13,6 @@
 
 namespace drivecalc {
 
-std::optional<std::string> ArgumentReader::Next()
-{
-    if (next_ >= args_.size())
-        return std::nullopt;
-    current_ = args_[next_++];
-    return current_;
-}
-
-const std::string& ArgumentReader::Value()
-{
-    if (next_ >= args_.size())
-        throw UsageError(current_ + " needs a value");
-    return args_[next_++];
-}
-
-bool AnswerOptions::Take(const std::string& option, ArgumentReader& reader)
-{
-    if (option == "--help" || option == "-h")
-        throw HelpRequested();
-    if (option == "--answers")
-        answersFile = reader.Value();
-    else if (option == "--answer")
-        answers.push_back(reader.Value());
-    else if (option == "--transcript")
-        transcript = true;
-    else if (option == "--json")
-        json = true;
-    else
-        return false;
-    return true;
-}
-
 drive::ScriptedPrompter MakePrompter(const AnswerOptions& options, const Console& console)
 {
     auto feed = std::make_shared<AnswerFeed>(options.answersFile, options.answers, console.in);
@@ -116,21 +84,47 @@ int RefuseStart(const char* program, const Console& console)
     }
 }
 
-std::optional<RunFault> CatchRunFault(const std::function<void()>& run)
+const char* RunEndName(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Completed:
+        return "completed";
+    case RunEnd::Ended:
+        return "ended";
+    case RunEnd::Cancelled:
+        return "cancelled";
+    case RunEnd::Refused:
+        return "refused";
+    case RunEnd::Error:
+        return "error";
+    case RunEnd::Unanswered:
+        return "unanswered";
+    }
+    return "error";
+}
+
+bool RunOutcome::AnswersFailed() const
+{
+    return end == RunEnd::Unanswered || (end == RunEnd::Error && status == kExitUsage);
+}
+
+RunOutcome RunCaught(const std::function<RunEnd()>& run)
 {
     try {
-        run();
+        const RunEnd end = run();
+        return { end, {}, std::nullopt, end == RunEnd::Refused ? kExitRunError : kExitOk };
+    } catch (const drive::PromptCancelled&) {
+        return { RunEnd::Cancelled, {}, std::nullopt, kExitOk };
     } catch (const drive::PlatformError& e) {
-        return RunFault { e.what(), std::nullopt, kExitRunError, false };
+        return { RunEnd::Error, e.what(), std::nullopt, kExitRunError };
     } catch (const drive::AnswersExhausted& e) {
-        return RunFault { std::string("the answers ran out at the question: ") + e.what(), e.question(),
-            kExitUnanswered, true };
+        return { RunEnd::Unanswered, std::string("the answers ran out at the question: ") + e.what(),
+            e.question(), kExitUnanswered };
     } catch (const drive::InvalidAnswer& e) {
-        return RunFault { e.what(), std::nullopt, kExitUsage, true };
+        return { RunEnd::Error, e.what(), std::nullopt, kExitUsage };
     } catch (const AnswersUnreadable& e) {
-        return RunFault { e.what(), std::nullopt, kExitUsage, true };
+        return { RunEnd::Error, e.what(), std::nullopt, kExitUsage };
     }
-    return std::nullopt;
 }
 
 void PrintText(const std::string& line, std::ostream& out)

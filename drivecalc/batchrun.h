@@ -9,25 +9,16 @@
 #include "drivecalc/answers.h"
 #include "drivecalc/console.h"
 #include "drivecalc/json.h"
+#include "drivecalc/options.h"
 
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace drivecalc {
-
-// A command line the runner cannot use; the message says why.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// --help was given.
-struct HelpRequested { };
 
 // A file named on the command line could not be opened; the program's own message was shown.
 struct FileNotOpened { };
@@ -74,49 +65,35 @@ void LoadDiagramForRun(drive::TextGrid& grid, drive::Prompter& prompter, const s
 // is thrown on.
 int RefuseStart(const char* program, const Console& console);
 
-// How a fault ended a calculation.
-struct RunFault {
-    std::string error; // the message for the console and the JSON
+// How a run ended, in both programs' runs.
+enum class RunEnd {
+    Completed, // the calculation ran to its end
+    Ended, // the calculation ended itself (its own message or question)
+    Cancelled, // a question was answered "cancel", as "Отмена" in the desktop program
+    Refused, // the inputs were refused before the calculation
+    Error, // a conversion or arithmetic fault, or answers that misfit or could not be read
+    Unanswered, // the answers ran out
+};
+
+// The end's name in the JSON ("completed", "ended", ...).
+const char* RunEndName(RunEnd end);
+
+// How a run ended and what the console and the JSON say of it.
+struct RunOutcome {
+    RunEnd end = RunEnd::Completed;
+    std::string error; // the message for the console and the JSON; empty when none
     std::optional<drive::PromptRecord> unanswered; // set exactly when the answers ran out
     int status = 0; // the exit status it gives (drivecalc/exitstatus.h)
-    bool answersFailed = false; // the answers ran out, misfit or could not be read: no later
-                                // question can be answered
+
+    // The answers ran out, misfit or could not be read: no later question can be answered.
+    bool AnswersFailed() const;
 };
 
-// Runs `run`. A fault of the calculation (drive::PlatformError) or of the answers (they ran out,
-// misfit the question, or the answers file could not be read) ends it and is returned; any other
+// Runs `run`, which returns how the calculation ended by itself. A cancelled question, a fault
+// of the calculation (drive::PlatformError) or of the answers (they ran out, misfit the
+// question, or the answers file could not be read) ends it and is returned as such; any other
 // exception goes on.
-std::optional<RunFault> CatchRunFault(const std::function<void()>& run);
-
-// Walks the arguments one option at a time.
-class ArgumentReader {
-public:
-    explicit ArgumentReader(const std::vector<std::string>& args)
-        : args_(args)
-    {
-    }
-
-    // The next option, or nullopt at the end.
-    std::optional<std::string> Next();
-    // The value that follows the current option; UsageError when there is none.
-    const std::string& Value();
-
-private:
-    const std::vector<std::string>& args_;
-    std::size_t next_ = 0;
-    std::string current_;
-};
-
-// The options every run takes: answers, transcript, JSON output.
-struct AnswerOptions {
-    std::string answersFile;
-    std::vector<std::string> answers;
-    bool transcript = false;
-    bool json = false;
-
-    // Takes `option` (and its value) when it is one of these or --help; false otherwise.
-    bool Take(const std::string& option, ArgumentReader& reader);
-};
+RunOutcome RunCaught(const std::function<RunEnd()>& run);
 
 // The scripted prompter of a run with the answers of the options (the file's lines, read as the
 // questions come, then each --answer); with --transcript it prints each question, answer and
@@ -136,6 +113,20 @@ void WriteTextOrNull(JsonWriter& w, const std::string& key, const std::string& t
 
 // Writes `key` and the number.
 void WriteNumber(JsonWriter& w, const std::string& key, double value);
+
+// A number member of a record and its JSON key.
+template <typename Record> struct NumberField {
+    const char* key;
+    double Record::*value;
+};
+
+// Writes the members `fields` names of `record`, in the table's order.
+template <typename Record, std::size_t N>
+void WriteNumbers(JsonWriter& w, const Record& record, const NumberField<Record> (&fields)[N])
+{
+    for (const NumberField<Record>& field : fields)
+        WriteNumber(w, field.key, record.*field.value);
+}
 
 // Writes `key` and the texts [first, last).
 void WriteTexts(JsonWriter& w, const std::string& key, const std::vector<std::string>& texts,

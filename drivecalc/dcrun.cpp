@@ -38,26 +38,6 @@ struct DcOptions {
 // The inputs were refused before the calculation started.
 struct InputsRefused { };
 
-// How the run ended.
-enum class Outcome { Completed, Ended, Refused, Error, Unanswered };
-
-const char* OutcomeName(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Completed:
-        return "completed";
-    case Outcome::Ended:
-        return "ended";
-    case Outcome::Refused:
-        return "refused";
-    case Outcome::Error:
-        return "error";
-    case Outcome::Unanswered:
-        return "unanswered";
-    }
-    return "error";
-}
-
 // The modal windows of a batch run. The load diagram editor opened by a calculation is shown
 // and closed without changes; where a window would have to be used to change the inputs
 // before the calculation (no non-zero speed, no motor data), the run is refused.
@@ -112,49 +92,39 @@ std::pair<int, std::string> ParseMotorEdit(const std::string& text)
     return { number, text.substr(equals + 1) };
 }
 
-DcOptions ParseOptions(const std::vector<std::string>& args)
+// An input window's text given on the command line.
+template <std::optional<std::string> DcOptions::*text> void TakeText(DcOptions& o, ArgumentReader& r)
 {
-    DcOptions o;
-    ArgumentReader reader(args);
-    while (const std::optional<std::string> option = reader.Next()) {
-        const std::string& a = *option;
-        auto value = [&]() -> const std::string& { return reader.Value(); };
-        if (o.run.Take(a, reader) || o.totals.Take(a, reader)) {
-            continue;
-        } else if (a == "--diagram") {
-            o.diagramFile = value();
-        } else if (a == "--motor") {
-            o.motorFile = value();
-        } else if (a == "--motor-edit") {
-            o.motorEdits.push_back(ParseMotorEdit(value()));
-        } else if (a == "--system") {
-            o.system = value();
+    o.*text = r.Value();
+}
+
+constexpr OptionRule<DcOptions> kDcOptions[] = {
+    { "--diagram", [](DcOptions& o, ArgumentReader& r) { o.diagramFile = r.Value(); } },
+    { "--motor", [](DcOptions& o, ArgumentReader& r) { o.motorFile = r.Value(); } },
+    { "--motor-edit",
+        [](DcOptions& o, ArgumentReader& r) { o.motorEdits.push_back(ParseMotorEdit(r.Value())); } },
+    { "--system",
+        [](DcOptions& o, ArgumentReader& r) {
+            o.system = r.Value();
             if (o.system != "gd" && o.system != "tpd")
                 throw UsageError("--system takes gd or tpd");
-        } else if (a == "--rgs") {
-            o.rgs = value();
-        } else if (a == "--rvg") {
-            o.rvg = value();
-        } else if (a == "--lvg") {
-            o.lvg = value();
-        } else if (a == "--ep") {
-            o.ep = value();
-        } else if (a == "--rp") {
-            o.rp = value();
-        } else if (a == "--px") {
-            o.px = value();
-        } else if (a == "--ramp") {
-            o.ramp = true;
-        } else if (a == "--ki") {
-            o.ki = value();
-        } else if (a == "--kf") {
-            o.kf = value();
-        } else if (a == "--source-data") {
-            o.sourceData = true;
-        } else {
-            throw UsageError("unknown option '" + a + "'");
-        }
-    }
+        } },
+    { "--rgs", TakeText<&DcOptions::rgs> },
+    { "--rvg", TakeText<&DcOptions::rvg> },
+    { "--lvg", TakeText<&DcOptions::lvg> },
+    { "--ep", TakeText<&DcOptions::ep> },
+    { "--rp", TakeText<&DcOptions::rp> },
+    { "--px", TakeText<&DcOptions::px> },
+    { "--ramp", [](DcOptions& o, ArgumentReader&) { o.ramp = true; } },
+    { "--ki", TakeText<&DcOptions::ki> },
+    { "--kf", TakeText<&DcOptions::kf> },
+    { "--source-data", [](DcOptions& o, ArgumentReader&) { o.sourceData = true; } },
+};
+
+// The options of the command line, checked as a whole.
+DcOptions ParseOptions(const std::vector<std::string>& args)
+{
+    DcOptions o = ReadOptions(args, kDcOptions);
     if (o.diagramFile.empty())
         throw UsageError("--diagram FILE.tah is needed");
     if (o.motorFile.empty())
@@ -178,29 +148,27 @@ DcOptions ParseOptions(const std::vector<std::string>& args)
     return o;
 }
 
-Outcome FromCalculation(dcdrive::CalculationEnd end)
+RunEnd FromCalculation(dcdrive::CalculationEnd end)
 {
     switch (end) {
     case dcdrive::CalculationEnd::Completed:
-        return Outcome::Completed;
+        return RunEnd::Completed;
     case dcdrive::CalculationEnd::Ended:
-        return Outcome::Ended;
+        return RunEnd::Ended;
     case dcdrive::CalculationEnd::Refused:
-        return Outcome::Refused;
+        return RunEnd::Refused;
     }
-    return Outcome::Ended;
+    return RunEnd::Ended;
 }
 
-// The set-up and the calculation, as the desktop program's windows would run them. `warnings`
-// receives the accepted motor's values outside physical sense.
-Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& prompter,
-    drive::LineSink& memo, BatchWindows& windows, std::vector<std::string>& warnings)
+// Loads the files named on the command line into the editor's grid and the motor window's
+// edits, then types the --motor-edit texts. A file that cannot be opened ends the run; one that
+// does not load completely too, before anything is calculated (the desktop program's user would
+// see the grid or the edits).
+void LoadInputs(
+    const DcOptions& o, drive::TextGrid& grid, dcdrive::DcMotorEdits& edits, drive::Prompter& prompter)
 {
-    // A file that cannot be opened ends the run; one that does not load completely too, before
-    // anything is calculated (the desktop program's user would see the grid or the edits).
-    drive::TextGrid grid = dcdrive::MakeTachoGrid();
     LoadDiagramForRun(grid, prompter, o.diagramFile);
-    dcdrive::DcMotorEdits edits = dcdrive::MakeMotorEdits();
     switch (dcdrive::LoadMotorDataFileNamed(edits, prompter, o.motorFile)) {
     case dcdrive::MotorLoad::CannotOpen:
         throw FileNotOpened();
@@ -213,15 +181,12 @@ Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& p
     RequireFieldNumbers(edits, dcdrive::kMotorEditLabels, "motor", o.motorFile);
     for (const auto& [number, text] : o.motorEdits)
         edits[static_cast<std::size_t>(number - 1)] = text;
+}
 
-    if (!dcdrive::AcceptTachogram(grid, data, prompter))
-        return Outcome::Refused;
-    if (!dcdrive::AcceptDcMotorData(edits, data, prompter, windows))
-        return Outcome::Refused;
-    warnings = dcdrive::ImplausibleDcMotorValues(data);
-    dcdrive::EnsureCalculationInputs(data, prompter, windows);
-    windows.beforeCalculation = false;
-
+// The system's calculation with the input window's texts of the options.
+RunEnd Calculate(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& prompter,
+    drive::LineSink& memo, BatchWindows& windows)
+{
     if (o.system == "gd") {
         dcdrive::GeneratorMotorForm form;
         form.edit1 = *o.rgs;
@@ -237,7 +202,7 @@ Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& p
     form.rampGenerator = o.ramp;
     form.sourceData = o.sourceData;
     if (!dcdrive::AcceptConverterInputs(form, data, prompter))
-        return Outcome::Refused;
+        return RunEnd::Refused;
     dcdrive::CoefficientForm coefficients;
     if (o.ki)
         coefficients.edit1 = *o.ki;
@@ -247,6 +212,28 @@ Outcome Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& p
         dcdrive::CalculateConverterMotor(coefficients, form.sourceData, data, prompter, memo, windows));
 }
 
+// The set-up and the calculation, as the desktop program's windows would run them. `warnings`
+// receives the accepted motor's values outside physical sense.
+RunEnd Run(const DcOptions& o, dcdrive::DcWorkingData& data, drive::Prompter& prompter, drive::LineSink& memo,
+    BatchWindows& windows, std::vector<std::string>& warnings)
+{
+    drive::TextGrid grid = dcdrive::MakeTachoGrid();
+    dcdrive::DcMotorEdits edits = dcdrive::MakeMotorEdits();
+    LoadInputs(o, grid, edits, prompter);
+    try {
+        if (!dcdrive::AcceptTachogram(grid, data, prompter))
+            return RunEnd::Refused;
+        if (!dcdrive::AcceptDcMotorData(edits, data, prompter, windows))
+            return RunEnd::Refused;
+        warnings = dcdrive::ImplausibleDcMotorValues(data);
+        dcdrive::EnsureCalculationInputs(data, prompter, windows);
+        windows.beforeCalculation = false;
+        return Calculate(o, data, prompter, memo, windows);
+    } catch (const InputsRefused&) {
+        return RunEnd::Refused;
+    }
+}
+
 // The system of the run.
 dcdrive::DcSystem System(const DcOptions& o)
 {
@@ -254,15 +241,62 @@ dcdrive::DcSystem System(const DcOptions& o)
 }
 
 // The totals of a completed calculation.
-std::optional<drive::CycleTotals> Totals(Outcome outcome, const dcdrive::DcWorkingData& d)
+std::optional<drive::CycleTotals> Totals(RunEnd end, const dcdrive::DcWorkingData& d)
 {
-    if (outcome != Outcome::Completed)
+    if (end != RunEnd::Completed)
         return std::nullopt;
     return dcdrive::CycleTotalsOf(d);
 }
 
-void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
-    const std::optional<drive::PromptRecord>& unanswered, const std::vector<std::string>& warnings,
+// The motor's derived quantities in the JSON, in order.
+constexpr NumberField<dcdrive::DcWorkingData> kMotorFields[] = {
+    { "emfCoefficient", &dcdrive::DcWorkingData::emfCoefficient },
+    { "idealNoLoadSpeed", &dcdrive::DcWorkingData::idealNoLoadSpeed },
+    { "nominalTorque", &dcdrive::DcWorkingData::nominalTorque },
+    { "allowedAcceleration", &dcdrive::DcWorkingData::allowedAcceleration },
+    { "staticCurrent", &dcdrive::DcWorkingData::staticCurrent },
+    { "staticCurrentRatio", &dcdrive::DcWorkingData::staticCurrentRatio },
+    { "staticLoadLosses", &dcdrive::DcWorkingData::staticLoadLosses },
+};
+
+// A stretch's figures in the JSON, in order: the arrays they are kept in.
+struct StretchField {
+    const char* key;
+    dcdrive::DcArray dcdrive::DcWorkingData::*values;
+};
+
+constexpr StretchField kStretchFields[] = {
+    { "loss", &dcdrive::DcWorkingData::stretchLoss },
+    { "staticLoss", &dcdrive::DcWorkingData::stretchStaticLoss },
+    { "crossLoss", &dcdrive::DcWorkingData::stretchCrossLoss },
+    { "current", &dcdrive::DcWorkingData::stretchCurrent },
+    { "i2t", &dcdrive::DcWorkingData::stretchI2t },
+    { "torque", &dcdrive::DcWorkingData::stretchTorque },
+    { "power", &dcdrive::DcWorkingData::stretchPower },
+    { "time", &dcdrive::DcWorkingData::stretchTime },
+};
+
+// The cycle's totals in the JSON ("totals"), in order.
+constexpr NumberField<dcdrive::DcWorkingData> kTotalsFields[] = {
+    { "totalLoss", &dcdrive::DcWorkingData::totalLoss },
+    { "sumI2t", &dcdrive::DcWorkingData::sumI2t },
+    { "sumBetaT", &dcdrive::DcWorkingData::sumBetaT },
+    { "totalEnergy", &dcdrive::DcWorkingData::totalEnergy },
+    { "cycleWorkTime", &dcdrive::DcWorkingData::cycleWorkTime },
+    { "pauseTime", &dcdrive::DcWorkingData::pauseTime },
+};
+
+// The cycle's checks in the JSON ("cycle"), in order.
+constexpr NumberField<dcdrive::DcWorkingData> kCycleFields[] = {
+    { "efficiency", &dcdrive::DcWorkingData::efficiency },
+    { "heatingCurrent", &dcdrive::DcWorkingData::heatingCurrent },
+    { "actualDutyFactor", &dcdrive::DcWorkingData::actualDutyFactor },
+    { "dutyCorrection", &dcdrive::DcWorkingData::dutyCorrection },
+    { "equivalentCurrent", &dcdrive::DcWorkingData::equivalentCurrent },
+    { "dutyDeviation", &dcdrive::DcWorkingData::dutyDeviation },
+};
+
+void WriteJson(const DcOptions& o, const RunOutcome& outcome, const std::vector<std::string>& warnings,
     const dcdrive::DcWorkingData& d, const drive::ScriptedPrompter& prompter, const drive::LineBuffer& memo,
     std::ostream& out)
 {
@@ -273,10 +307,10 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
     w.Key("system");
     w.String(o.system);
     w.Key("outcome");
-    w.String(OutcomeName(outcome));
-    WriteTextOrNull(w, "error", error);
-    if (unanswered)
-        WriteUnanswered(w, *unanswered);
+    w.String(RunEndName(outcome.end));
+    WriteTextOrNull(w, "error", outcome.error);
+    if (outcome.unanswered)
+        WriteUnanswered(w, *outcome.unanswered);
     WriteTexts(w, "messages", prompter.notices(), 0, prompter.notices().size());
     WriteTexts(w, "warnings", warnings, 0, warnings.size());
     WriteQuestions(w, prompter.questions(), 0, prompter.questions().size());
@@ -284,13 +318,7 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
 
     w.Key("motor");
     w.BeginObject();
-    WriteNumber(w, "emfCoefficient", d.emfCoefficient);
-    WriteNumber(w, "idealNoLoadSpeed", d.idealNoLoadSpeed);
-    WriteNumber(w, "nominalTorque", d.nominalTorque);
-    WriteNumber(w, "allowedAcceleration", d.allowedAcceleration);
-    WriteNumber(w, "staticCurrent", d.staticCurrent);
-    WriteNumber(w, "staticCurrentRatio", d.staticCurrentRatio);
-    WriteNumber(w, "staticLoadLosses", d.staticLoadLosses);
+    WriteNumbers(w, d, kMotorFields);
     w.EndObject();
 
     w.Key("stretches");
@@ -300,41 +328,57 @@ void WriteJson(const DcOptions& o, Outcome outcome, const std::string& error,
         w.BeginObject();
         w.Key("index");
         w.Integer(i);
-        WriteNumber(w, "loss", d.stretchLoss[at]);
-        WriteNumber(w, "staticLoss", d.stretchStaticLoss[at]);
-        WriteNumber(w, "crossLoss", d.stretchCrossLoss[at]);
-        WriteNumber(w, "current", d.stretchCurrent[at]);
-        WriteNumber(w, "i2t", d.stretchI2t[at]);
-        WriteNumber(w, "torque", d.stretchTorque[at]);
-        WriteNumber(w, "power", d.stretchPower[at]);
-        WriteNumber(w, "time", d.stretchTime[at]);
+        for (const StretchField& field : kStretchFields)
+            WriteNumber(w, field.key, (d.*field.values)[at]);
         w.EndObject();
     }
     w.EndArray();
 
     w.Key("totals");
     w.BeginObject();
-    WriteNumber(w, "totalLoss", d.totalLoss);
-    WriteNumber(w, "sumI2t", d.sumI2t);
-    WriteNumber(w, "sumBetaT", d.sumBetaT);
-    WriteNumber(w, "totalEnergy", d.totalEnergy);
-    WriteNumber(w, "cycleWorkTime", d.cycleWorkTime);
-    WriteNumber(w, "pauseTime", d.pauseTime);
+    WriteNumbers(w, d, kTotalsFields);
     w.EndObject();
 
     w.Key("cycle");
     w.BeginObject();
-    WriteNumber(w, "efficiency", d.efficiency);
-    WriteNumber(w, "heatingCurrent", d.heatingCurrent);
-    WriteNumber(w, "actualDutyFactor", d.actualDutyFactor);
-    WriteNumber(w, "dutyCorrection", d.dutyCorrection);
-    WriteNumber(w, "equivalentCurrent", d.equivalentCurrent);
-    WriteNumber(w, "dutyDeviation", d.dutyDeviation);
+    WriteNumbers(w, d, kCycleFields);
     if (o.totals.summary)
-        WriteCycleMembers(w, Totals(outcome, d), o.totals.Yearly(), o.settings, false);
+        WriteCycleMembers(w, Totals(outcome.end, d), o.totals.Yearly(), o.settings, false);
     w.EndObject();
     w.EndObject();
     out << w.text() << '\n';
+}
+
+// What the console shows of the run: the messages, why it stopped, and the memo and totals or
+// the JSON.
+void PrintRun(const DcOptions& options, const RunOutcome& outcome, const std::vector<std::string>& warnings,
+    const dcdrive::DcWorkingData& data, const drive::ScriptedPrompter& prompter,
+    const drive::LineBuffer& memo, const BatchWindows& windows, const Console& console)
+{
+    PrintNotices(prompter, 0, options.run.transcript, console.err);
+    if (!windows.refusal.empty())
+        console.err << "drivecalc dc: " << windows.refusal << '\n';
+    if (!outcome.error.empty())
+        console.err << outcome.error << '\n';
+    if (options.run.json) {
+        WriteJson(options, outcome, warnings, data, prompter, memo, console.out);
+        return;
+    }
+    for (const std::string& line : memo.lines())
+        PrintText(line, console.out);
+    if (const std::optional<drive::CycleTotals> totals = Totals(outcome.end, data);
+        totals && options.totals.summary)
+        PrintCycleTotals(*totals, options.totals, options.settings, console.out);
+}
+
+// Writes the per-stretch results to the --csv file, those of a completed calculation only
+// (otherwise the headings alone); false when it cannot.
+bool WriteCsv(const DcOptions& options, RunEnd end, const dcdrive::DcWorkingData& data, std::ostream& err)
+{
+    const dcdrive::DcWorkingData none;
+    const dcdrive::DcWorkingData& written = end == RunEnd::Completed ? data : none;
+    return WriteCsvFile(
+        options.totals.csvFile, dcdrive::StretchResultsCsv(written, System(options)), "dc", err);
 }
 
 } // namespace
@@ -349,26 +393,15 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     } catch (...) {
         return RefuseStart("dc", console);
     }
-
     drive::ScriptedPrompter& prompter = *made;
 
     dcdrive::DcWorkingData data;
     drive::LineBuffer memo;
     BatchWindows windows(options.run.transcript, console.err);
-    Outcome outcome = Outcome::Error;
-    std::string error;
-    std::optional<drive::PromptRecord> unanswered;
     std::vector<std::string> warnings;
-    int status = kExitOk;
+    RunOutcome outcome;
     try {
-        const std::optional<RunFault> fault
-            = CatchRunFault([&] { outcome = Run(options, data, prompter, memo, windows, warnings); });
-        if (fault) {
-            outcome = fault->unanswered ? Outcome::Unanswered : Outcome::Error;
-            error = fault->error;
-            unanswered = fault->unanswered;
-            status = fault->status;
-        }
+        outcome = RunCaught([&] { return Run(options, data, prompter, memo, windows, warnings); });
     } catch (const FileNotOpened&) {
         PrintNotices(prompter, 0, options.run.transcript, console.err);
         return kExitUsage;
@@ -376,48 +409,12 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
         PrintNotices(prompter, 0, options.run.transcript, console.err);
         ReportIncomplete(incomplete, "dc", console.err);
         return kExitUsage;
-    } catch (const InputsRefused&) {
-        outcome = Outcome::Refused;
     }
-    if (status == kExitOk) {
-        switch (outcome) {
-        case Outcome::Completed:
-        case Outcome::Ended:
-            status = kExitOk;
-            break;
-        case Outcome::Refused:
-        case Outcome::Error:
-            status = kExitRunError;
-            break;
-        case Outcome::Unanswered:
-            status = kExitUnanswered;
-            break;
-        }
-    }
-
-    PrintNotices(prompter, 0, options.run.transcript, console.err);
-    if (!windows.refusal.empty())
-        console.err << "drivecalc dc: " << windows.refusal << '\n';
-    if (!error.empty())
-        console.err << error << '\n';
-    if (options.run.json) {
-        WriteJson(options, outcome, error, unanswered, warnings, data, prompter, memo, console.out);
-    } else {
-        for (const std::string& line : memo.lines())
-            PrintText(line, console.out);
-        if (const std::optional<drive::CycleTotals> totals = Totals(outcome, data);
-            totals && options.totals.summary)
-            PrintCycleTotals(*totals, options.totals, options.settings, console.out);
-    }
-    if (!options.totals.csvFile.empty()) {
-        // Only a completed calculation has its stretches written; otherwise the headings alone.
-        const dcdrive::DcWorkingData none;
-        const dcdrive::DcWorkingData& written = outcome == Outcome::Completed ? data : none;
-        if (!WriteCsvFile(options.totals.csvFile, dcdrive::StretchResultsCsv(written, System(options)), "dc",
-                console.err)
-            && status == kExitOk)
-            status = kExitUsage;
-    }
+    PrintRun(options, outcome, warnings, data, prompter, memo, windows, console);
+    int status = outcome.status;
+    if (!options.totals.csvFile.empty() && !WriteCsv(options, outcome.end, data, console.err)
+        && status == kExitOk)
+        status = kExitUsage;
     return status;
 }
 

@@ -49,21 +49,18 @@ std::string WithComma(std::string text)
     return text;
 }
 
+constexpr OptionRule<TotalsOptions> kTotalsOptions[] = {
+    { "--summary", [](TotalsOptions& o, ArgumentReader&) { o.summary = true; } },
+    { "--hours", [](TotalsOptions& o, ArgumentReader& r) { o.hours = r.Value(); } },
+    { "--tariff", [](TotalsOptions& o, ArgumentReader& r) { o.tariff = r.Value(); } },
+    { "--csv", [](TotalsOptions& o, ArgumentReader& r) { o.csvFile = r.Value(); } },
+};
+
 } // namespace
 
 bool TotalsOptions::Take(const std::string& option, ArgumentReader& reader)
 {
-    if (option == "--summary")
-        summary = true;
-    else if (option == "--hours")
-        hours = reader.Value();
-    else if (option == "--tariff")
-        tariff = reader.Value();
-    else if (option == "--csv")
-        csvFile = reader.Value();
-    else
-        return false;
-    return true;
+    return TakeOption(kTotalsOptions, option, *this, reader);
 }
 
 drive::YearlySettings TotalsOptions::Settings() const

@@ -4,8 +4,8 @@
 // --csv, the text block after a completed run's report and the "cycle" object of the JSON.
 
 #include "common/cycletotals.h"
-#include "drivecalc/batchrun.h"
 #include "drivecalc/json.h"
+#include "drivecalc/options.h"
 
 #include <iosfwd>
 #include <optional>
