@@ -2,8 +2,8 @@
 
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
-#include "acdrive/ui/keyfilter.h"
 #include "acdrive/ui/messageboxes.h"
+#include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 
 #include <QGridLayout>
@@ -66,7 +66,7 @@ MotorWindow::MotorWindow(AcServices& services, QWidget* parent)
         auto* field = new QLineEdit(QStringLiteral("0"), this);
         field->setObjectName(QStringLiteral("Edit%1").arg(k));
         field->setFixedWidth(90);
-        NumericFieldFilter::Install(field);
+        drive::ui::NumericFieldFilter::Install(field);
         label->setBuddy(field);
         grid->addWidget(label, k - 1, 0);
         grid->addWidget(field, k - 1, 1);

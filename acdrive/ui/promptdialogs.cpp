@@ -2,7 +2,7 @@
 
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
-#include "acdrive/ui/keyfilter.h"
+#include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 
 #include <QFrame>
@@ -107,7 +107,7 @@ NumberDialog::NumberDialog(QWidget* parent)
     question_ = QuestionArea(this, questionFrame_);
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("Edit1"));
-    NumericFieldFilter::Install(field_);
+    drive::ui::NumericFieldFilter::Install(field_);
     MakeButtons(this, ok_, cancel_);
     FitQuestion();
 }

@@ -3,17 +3,18 @@
 #include "acdrive/calc/commands.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
-#include "acdrive/ui/keyfilter.h"
 #include "acdrive/ui/messageboxes.h"
 #include "acdrive/ui/picturefiles.h"
 #include "acdrive/ui/secondgraph.h"
 #include "acdrive/ui/tachochart.h"
+#include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -45,8 +46,8 @@ public:
         QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor)
-            GridCellFilter::Install(editor);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            drive::ui::DecimalCommaFilter::Install(line);
         open_ = editor;
         return editor;
     }

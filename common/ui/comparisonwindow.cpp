@@ -1,6 +1,7 @@
 #include "common/ui/comparisonwindow.h"
 
 #include "common/numbertext.h"
+#include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
 
@@ -81,6 +82,7 @@ ComparisonWindow::ComparisonWindow(ProgramSettings& settings, ComparisonSource s
     tariffLabel->setBuddy(tariff_);
     for (QLineEdit* edit : { hours_, tariff_ }) {
         edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000,00")) + 16);
+        DecimalCommaFilter::Install(edit);
         connect(edit, &QLineEdit::textEdited, this, &ComparisonWindow::SettingsEdited);
     }
     settingsRow->addWidget(hoursLabel);
@@ -172,14 +174,6 @@ void ComparisonWindow::WidenToTable()
 
 void ComparisonWindow::SettingsEdited()
 {
-    // A typed point is the decimal comma, as in every numeric field of the programs.
-    for (QLineEdit* edit : { hours_, tariff_ }) {
-        if (edit->text().contains(u'.')) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(edit->text().replace(u'.', u','));
-            edit->setCursorPosition(cursor);
-        }
-    }
     const std::optional<double> hours = HoursFromText(hours_->text().toStdString());
     const std::optional<double> tariff = TariffFromText(tariff_->text().toStdString());
     const QString wrong = QStringLiteral("QLineEdit { border: 1px solid #b00000; }");

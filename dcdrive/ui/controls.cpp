@@ -1,6 +1,6 @@
 #include "dcdrive/ui/controls.h"
 
-#include "dcdrive/ui/numericedit.h"
+#include "common/ui/keyfilter.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -52,7 +52,7 @@ QLineEdit* MakeNumericEdit(QWidget* parent, const char* name, const QString& tex
 {
     auto* edit = new CompactEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
-    DcKeyFilterObject::Install(edit);
+    drive::ui::NumericFieldFilter::Install(edit);
     return edit;
 }
 

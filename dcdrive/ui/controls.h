@@ -37,7 +37,8 @@ protected:
 QToolButton* MakeSpeedButton(
     QWidget* parent, const char* name, ButtonImage image, const char* hint = nullptr);
 
-// A numeric edit named `name` that starts with `text` and takes its keys through DcKeyFilter.
+// A numeric edit named `name` that starts with `text` and takes its keys through the numeric
+// field filter (common/ui/keyfilter.h).
 QLineEdit* MakeNumericEdit(QWidget* parent, const char* name, const QString& text);
 
 // A label with a text of the windows.

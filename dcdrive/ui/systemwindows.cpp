@@ -1,10 +1,10 @@
 #include "dcdrive/ui/systemwindows.h"
 
+#include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
-#include "dcdrive/ui/numericedit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -312,7 +312,7 @@ TForm7::TForm7(DcServices& services, drive::LineSink& memo, const TForm6& form6,
     edit2->setObjectName(QStringLiteral("Edit2"));
     for (QLineEdit* edit : { edit1, edit2 }) {
         edit->setFixedWidth(56);
-        DecimalCommaFilter::Install(edit);
+        drive::ui::DecimalCommaFilter::Install(edit);
     }
     connect(edit1, &QLineEdit::textChanged, this,
         [this](const QString& text) { form_.edit1 = text.toStdString(); });

@@ -1,11 +1,11 @@
 #include "dcdrive/ui/tachoeditor.h"
 
+#include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
-#include "dcdrive/ui/numericedit.h"
 #include "dcdrive/ui/tachochart.h"
 
 #include <QAbstractButton>
@@ -40,7 +40,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            DecimalCommaFilter::Install(line);
+            drive::ui::DecimalCommaFilter::Install(line);
             auto* self = const_cast<LiveCellDelegate*>(this);
             QObject::connect(
                 line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });

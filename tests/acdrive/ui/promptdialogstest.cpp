@@ -5,7 +5,7 @@
 #include "acdrive/ui/promptdialogs.h"
 
 #include "acdrive/ui/dialogprompter.h"
-#include "acdrive/ui/keyfilter.h"
+#include "common/ui/keyfilter.h"
 #include "tests/acdrive/calc/questionexplorer.h"
 #include "uitestsupport.h"
 
@@ -73,10 +73,10 @@ void PromptDialogsTest::numberFieldTakesOnlyDigitsCommaAndBackspace()
     QFETCH(QString, answer);
     QFETCH(int, beeps);
     NumberDialog dialog;
-    auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))
-                       ->findChild<acdrive::ui::NumericFieldFilter*>();
+    auto* filter
+        = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->findChild<drive::ui::NumericFieldFilter*>();
     QVERIFY(filter);
-    QSignalSpy rejected(filter, &acdrive::ui::NumericFieldFilter::keyRejected);
+    QSignalSpy rejected(filter, &drive::ui::NumericFieldFilter::keyRejected);
 
     ModalScript script;
     script.Then([&](QWidget* window) {

@@ -1,7 +1,6 @@
 #include "common/errors.h"
 #include "common/filebytes.h"
 #include "common/scriptedprompter.h"
-#include "dcdrive/data/keyfilter.h"
 #include "dcdrive/data/motordata.h"
 #include "tests/dcdrive/dcsetup.h"
 #include "tests/support/testsupport.h"
@@ -182,15 +181,6 @@ TEST(AcceptDcMotorData, ALaterFailureKeepsTheDataCompleteAndWhatWasStored)
     EXPECT_THROW(dcdrive::AcceptDcMotorData(edits, data, prompter, windows), drive::ConversionError);
     EXPECT_EQ(data.armatureResistance, 0.7);
     EXPECT_EQ(data.nominalPower, 4000);
-}
-
-TEST(DcKeyFilter, PassesDigitsTheCommaAndBackspaceAndTurnsTheFullStopIntoTheComma)
-{
-    for (char32_t key : { U'0', U'5', U'9', U',', U'\b' })
-        EXPECT_EQ(dcdrive::DcKeyFilter(key), dcdrive::KeyVerdict::Accept) << static_cast<int>(key);
-    EXPECT_EQ(dcdrive::DcKeyFilter(U'.'), dcdrive::KeyVerdict::Comma);
-    for (char32_t key : { U'-', U'e', U' ', U'а', U'/' })
-        EXPECT_EQ(dcdrive::DcKeyFilter(key), dcdrive::KeyVerdict::Beep) << static_cast<int>(key);
 }
 
 std::string FileText(const std::string& path)

@@ -5,11 +5,11 @@
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
 #include "common/ui/helpwindow.h"
+#include "common/ui/keyfilter.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/messageboxes.h"
 #include "dcdrive/ui/motorwindow.h"
-#include "dcdrive/ui/numericedit.h"
 #include "dcdrive/ui/program.h"
 #include "dcdrive/ui/systemwindows.h"
 #include "dcdrive/ui/tachochart.h"
@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -43,6 +44,8 @@ class WindowsTest : public QObject {
 private slots:
     void keyFilterOfEveryNumericEdit_data();
     void keyFilterOfEveryNumericEdit();
+    void pasteIntoEveryNumericEditIsChecked_data();
+    void pasteIntoEveryNumericEditIsChecked();
     void fullStopIsTheCommaInGridCellsAndCoefficients();
     void backspaceAndDeleteCorrectAGridCell();
     void editHoldingZeroSelectsItsTextOnFocus();
@@ -146,11 +149,40 @@ void WindowsTest::keyFilterOfEveryNumericEdit()
     const QList<QLineEdit*> edits = NumericEdits(program);
     QCOMPARE(edits.size(), 13 + 3 + 3);
     for (QLineEdit* edit : edits) {
-        auto* filter = edit->findChild<dcdrive::ui::DcKeyFilterObject*>();
+        auto* filter = edit->findChild<drive::ui::NumericFieldFilter*>();
         QVERIFY2(filter, qPrintable(edit->objectName()));
-        QSignalSpy rejected(filter, &dcdrive::ui::DcKeyFilterObject::keyRejected);
+        QSignalSpy rejected(filter, &drive::ui::NumericFieldFilter::keyRejected);
         edit->setCursorPosition(key == Qt::Key_Delete ? 0 : 1);
         QTest::keyClick(edit, static_cast<Qt::Key>(key));
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(rejected.size(), beeps ? 1 : 0);
+    }
+}
+
+void WindowsTest::pasteIntoEveryNumericEditIsChecked_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("beeps");
+    // Every edit starts with "0", selected on focus; the paste replaces it.
+    QTest::newRow("number with the comma") << QStringLiteral("12,5") << QStringLiteral("12,5") << false;
+    QTest::newRow("point becomes the comma") << QStringLiteral(" 0.87\n") << QStringLiteral("0,87") << false;
+    QTest::newRow("negative number is discarded") << QStringLiteral("-5") << QStringLiteral("0") << true;
+    QTest::newRow("text is discarded") << QStringLiteral("пять") << QStringLiteral("0") << true;
+}
+
+void WindowsTest::pasteIntoEveryNumericEditIsChecked()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(bool, beeps);
+    dcdrive::ui::DcProgram program;
+    QApplication::clipboard()->setText(pasted);
+    for (QLineEdit* edit : NumericEdits(program)) {
+        QSignalSpy rejected(
+            edit->findChild<drive::ui::NumericFieldFilter*>(), &drive::ui::NumericFieldFilter::keyRejected);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(rejected.size(), beeps ? 1 : 0);
     }
@@ -172,6 +204,14 @@ void WindowsTest::fullStopIsTheCommaInGridCellsAndCoefficients()
     QTest::keyClick(cell, Qt::Key_Backspace);
     QTest::keyClick(cell, Qt::Key_Return);
     QCOMPARE(editor.Grid().Cell(2, 1), std::string("1,5"));
+    // A pasted number comes with the comma too.
+    QLineEdit* pastedInto = CellEditor(Grid(program), 3, 1);
+    QVERIFY(pastedInto);
+    QApplication::clipboard()->setText(QStringLiteral("2.25"));
+    QTest::keyClick(pastedInto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pastedInto, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(pastedInto, Qt::Key_Return);
+    QCOMPARE(editor.Grid().Cell(3, 1), std::string("2,25"));
 
     dcdrive::ui::TForm7& coefficients = program.Form7();
     for (const char* name : { "Edit1", "Edit2" }) {
