@@ -39,10 +39,10 @@ struct RegenerativeStage {
     Real losses; // dWr, J
 };
 
-// Slowing down on one step under motor torque from omegaA to omegaB.
+// Slowing down on one step from omegaA to omegaB, the motor giving the torque the load lacks.
 struct DecelerationStage {
     Real slipA, slipB;
-    Real useful; // Ed, J
+    Real useful; // Ed, the motor's shaft energy, J
     Real losses; // dWd, J
 };
 
@@ -67,8 +67,13 @@ private:
 
     MotoringStage Motoring(int j, Real omegaA, Real omegaB, Real t) const;
     RegenerativeStage Regenerative(int j, Real omegaA, Real omegaB, Real t) const;
+    // The braking share of the kinetic energy stored at omegaA that the motor absorbs in a stop
+    // in time t, J.
+    Real BrakingKineticShare(Real omegaA, Real t) const;
     // Losses of plugging to standstill on step 1 from omegaA in time t, J.
     Real PluggingLosses(Real omegaA, Real t) const;
+    // What the mains supply to that plugging, J.
+    Real PluggingDrawn(Real omegaA, Real t, Real losses) const;
     // Losses of dynamic braking to standstill from omegaA in time t with the energy dcEnergy
     // of the DC current, J.
     Real DynamicBrakingLosses(Real omegaA, Real t, Real dcEnergy) const;
@@ -204,7 +209,7 @@ RegenerativeStage Calculation::Regenerative(int j, Real omegaA, Real omegaB, Rea
     stage.torque = (omegaA - omegaB) * inertia_ / t - mc_;
     stage.slipA = omegaA / omega0 - 1;
     stage.slipB = omegaB / omega0 - 1;
-    const Real share = stage.torque / (stage.torque + mc_);
+    const Real share = BrakingShare(stage.torque, mc_);
     stage.returned = drive::Abs(drive::Sqr(omega0) * inertia_ / 2 * (stage.slipA - stage.slipB)
         * (stage.slipB + stage.slipA + 2) * share);
     stage.losses = CopperLossRatio(j) * (drive::Sqr(stage.slipA) - drive::Sqr(stage.slipB))
@@ -213,13 +218,26 @@ RegenerativeStage Calculation::Regenerative(int j, Real omegaA, Real omegaB, Rea
     return stage;
 }
 
+Real Calculation::BrakingKineticShare(Real omegaA, Real t) const
+{
+    const Real mb = inertia_ * omegaA / t - mc_;
+    return drive::Sqr(omegaA) * inertia_ / 2 * BrakingShare(mb, mc_);
+}
+
 Real Calculation::PluggingLosses(Real omegaA, Real t) const
 {
     const Real omega0 = Step(1).synchronousSpeed;
     const Real mb = inertia_ * omegaA / t - mc_;
     const Real sa = omegaA / omega0 + 1;
-    return (drive::Sqr(sa) - 1) * drive::Sqr(omega0) * inertia_ / 2 * CopperLossRatio(1) * mb / (mb + mc_)
+    return (drive::Sqr(sa) - 1) * drive::Sqr(omega0) * inertia_ / 2 * CopperLossRatio(1)
+        * BrakingShare(mb, mc_)
         + d_.stepConstantLosses[1] * t;
+}
+
+Real Calculation::PluggingDrawn(Real omegaA, Real t, Real losses) const
+{
+    // The mains supply the losses less the kinetic energy the shaft feeds back.
+    return losses - BrakingKineticShare(omegaA, t);
 }
 
 RealExpr Calculation::DcEnergy(RealExpr current, RealExpr t) const
@@ -229,8 +247,7 @@ RealExpr Calculation::DcEnergy(RealExpr current, RealExpr t) const
 
 Real Calculation::DynamicBrakingLosses(Real omegaA, Real t, Real dcEnergy) const
 {
-    const Real mb = inertia_ * omegaA / t - mc_;
-    return drive::Sqr(omegaA) * inertia_ / 2 * mb / (mb + mc_) + dcEnergy;
+    return BrakingKineticShare(omegaA, t) + dcEnergy;
 }
 
 DecelerationStage Calculation::Deceleration(int j, Real omegaA, Real omegaB, Real t) const
@@ -240,12 +257,13 @@ DecelerationStage Calculation::Deceleration(int j, Real omegaA, Real omegaB, Rea
     DecelerationStage stage;
     stage.slipA = 1 - omegaA / omega0;
     stage.slipB = 1 - omegaB / omega0;
-    const Real sa = stage.slipA;
-    const Real sb = stage.slipB;
-    stage.useful = drive::Sqr(omega0) * inertia_ * (sb - sa) * sb + mc_ * omegaB * t;
-    // The method's own deceleration losses, its term (1 - wA / Mc) of a speed over a torque included.
-    stage.losses = (mc_ * omega0 * sb * kR + d_.stepConstantLosses[j]) * t
-        - drive::Sqr(omega0) * inertia_ / 2 * sb * (kR * (sb + sa) * (1 - omegaA / mc_) + 2 * (sb - sa));
+    const Real mdec = inertia_ * (omegaA - omegaB) / t;
+    const Real m = NotBelowZero(mc_ - mdec); // 0: the load alone slows the drive faster, it coasts
+    // Rotor copper of a constant-torque deceleration (ds/dt = Mdec / (J * w0)) and the constant losses.
+    stage.losses = (drive::Sqr(stage.slipB) - drive::Sqr(stage.slipA)) * drive::Sqr(omega0) * inertia_ / 2
+            * kR * m / mdec
+        + d_.stepConstantLosses[j] * t;
+    stage.useful = m * (omegaA + omegaB) / 2 * t;
     return stage;
 }
 
@@ -372,7 +390,8 @@ void Calculation::ReversalStretch()
     const Real plugging = PluggingLosses(omegaA, tp);
     const Real pluggingPf = StepAveragePowerFactor(1, -omegaA, 0);
     SetPowerFactor(pluggingPf);
-    AddEnergies(plugging, TanPhi(pluggingPf) * plugging);
+    const Real pluggingDrawn = PluggingDrawn(omegaA, tp, plugging);
+    AddEnergies(pluggingDrawn, TanPhi(pluggingPf) * pluggingDrawn);
     AddLosses(plugging);
     omegaA = 0;
 
@@ -431,16 +450,19 @@ void Calculation::FirstSpeedBraking()
 {
     d_.stretchShaftPower[i_] = 0;
     d_.stretchLabels[i_] = " торможение ";
+    // The braking torque and its share of the stored energy are formed before the choice, so a
+    // stop of no duration asks nothing.
+    const Real omegaA = drive::Abs(omegaS_);
+    const Real absorbed = BrakingKineticShare(omegaA, duration_);
     const bool dynamic
         = AskChoice("Торможение,  участок №" + StretchNumber() + ":", " Динамическое ", " Противовключением");
-    const Real omegaA = drive::Abs(omegaS_);
     if (dynamic) {
         d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
         const Real current
             = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
         const Real dc = DcEnergy(current, duration_);
         SetEnergies(dc, 0);
-        d_.stretchLosses[i_] = DynamicBrakingLosses(omegaA, duration_, dc).value();
+        d_.stretchLosses[i_] = (absorbed + dc).value();
         SetPowerFactor(1);
     } else {
         d_.stretchLabels[i_] += " противовключением";
@@ -448,7 +470,9 @@ void Calculation::FirstSpeedBraking()
         d_.stretchLosses[i_] = losses.value();
         const Real pf = StepAveragePowerFactor(1, -omegaA, 0);
         SetPowerFactor(pf);
-        SetEnergies(losses, TanPhi(pf) * losses);
+        // The mains supply the losses less the kinetic energy the shaft feeds back.
+        const Real drawn = losses - absorbed;
+        SetEnergies(drawn, TanPhi(pf) * drawn);
     }
 }
 
@@ -496,7 +520,8 @@ void Calculation::RegenerativeBraking()
             AddLosses(plugging);
             const Real pf = StepAveragePowerFactor(1, -omegaA, 0);
             SetPowerFactor(pf);
-            AddEnergies(plugging, TanPhi(pf) * plugging);
+            const Real drawn = PluggingDrawn(omegaA, rest, plugging);
+            AddEnergies(drawn, TanPhi(pf) * drawn);
         }
     } else {
         const Real omegaB = drive::Abs(omegaE_);
@@ -541,7 +566,10 @@ void Calculation::FinishStretch()
     d_.stretchActivePower[i_] = (Real(d_.stretchMainsEnergy) / duration_).value();
     d_.stretchReactivePower[i_] = (Real(d_.stretchReactiveEnergy) / duration_).value();
     // The method's efficiency: shaft energy over shaft energy plus losses, not over the energy drawn.
-    d_.stretchEfficiency[i_] = (useful / (useful + d_.stretchLosses[i_])).value();
+    // A regenerative braking whose load alone stops the drive returns nothing (its useful energy
+    // is minus its losses): it shows 0.
+    const Real whole = useful + d_.stretchLosses[i_];
+    d_.stretchEfficiency[i_] = whole == 0 && useful != 0 ? 0.0 : (useful / whole).value();
 }
 
 } // namespace

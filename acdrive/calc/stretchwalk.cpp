@@ -90,4 +90,15 @@ drive::RealExpr TanPhi(drive::RealExpr c)
     return drive::Sqrt(1 / drive::Sqr(c) - 1);
 }
 
+drive::RealExpr NotBelowZero(drive::RealExpr x)
+{
+    return x > 0 ? x : drive::RealExpr(0.0);
+}
+
+drive::RealExpr BrakingShare(drive::RealExpr mbr, drive::RealExpr mc)
+{
+    // Checked first: without any braking torque the share is 0 even where Mbr + Mc is 0.
+    return mbr > 0 ? mbr / (mbr + mc) : drive::RealExpr(0.0);
+}
+
 } // namespace acdrive

@@ -77,4 +77,11 @@ private:
 // tan(phi) of a power factor c: sqrt(1 / c^2 - 1).
 drive::RealExpr TanPhi(drive::RealExpr c);
 
+// max(x, 0): a torque the motor does not have to develop (the load alone does the work) is 0.
+drive::RealExpr NotBelowZero(drive::RealExpr x);
+
+// The share of the stored kinetic energy the motor's braking torque absorbs: max(Mbr, 0) over
+// the whole braking torque Mbr + Mc; 0 when the load alone stops the drive in the time given.
+drive::RealExpr BrakingShare(drive::RealExpr mbr, drive::RealExpr mc);
+
 } // namespace acdrive

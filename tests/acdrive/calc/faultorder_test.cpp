@@ -49,8 +49,8 @@ AcWorkingData RegulatorDecelerationAboveSynchronousSpeedInZeroTime()
 }
 
 // Magnetizing reactance left 0 and a steady run of zero duration: the circuit coefficient
-// kA = R2 / Xm of the run's constants comes before the steady run's P1 = 0 / 0, although only
-// a current-source inverter uses kA.
+// kA = R2 / Xm of the run's constants comes before the steady run's P1 = 0 / 0, although no
+// stretch uses kA.
 AcWorkingData FrequencyWithoutMagnetizingReactance()
 {
     AcWorkingData d = CageSample();
