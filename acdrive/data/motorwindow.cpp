@@ -50,17 +50,18 @@ double FieldNumber(const MotorWindowTexts& window, int k)
         window.Edit(k), drive::FieldPlace(kMotorFieldLabels[static_cast<std::size_t>(k - 1)]));
 }
 
-// The value of Edit k for accept: the exact value behind its text while it shows the text it was
-// given, else the typed number.
-double FieldValue(const MotorWindowTexts& window, int k)
+// The value Edit k stores (percent fields as fractions): the exact value behind its text while it
+// shows the text it was given, else the typed number.
+double StoredValue(const MotorWindowTexts& window, int k)
 {
     const auto i = static_cast<std::size_t>(k - 1);
     if (window.exact[i] && window.fields[i] == window.exactText[i])
         return *window.exact[i];
-    return FieldNumber(window, k);
+    const double typed = FieldNumber(window, k);
+    return kFields[i].percent ? typed / 100 : typed;
 }
 
-// Shows `value` in Edit k as `text`, keeping the exact value behind it.
+// Shows Edit k as `text`, keeping the exact stored value behind it.
 void ShowField(MotorWindowTexts& window, int k, double value, std::string text)
 {
     const auto i = static_cast<std::size_t>(k - 1);
@@ -102,17 +103,14 @@ void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fi
     for (int k = 1; k <= kMotorFieldCount; ++k) {
         const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
         const double value = f.percent ? shown.*f.value * 100 : shown.*f.value;
-        ShowField(window, k, value, drive::FormatFixed(value, f.precision, f.decimals));
+        ShowField(window, k, shown.*f.value, drive::FormatFixed(value, f.precision, f.decimals));
     }
 }
 
 void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data)
 {
-    for (int k : kAcceptOrder) {
-        const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
-        const double typed = FieldValue(window, k);
-        data.motor.*f.value = f.percent ? typed / 100 : typed;
-    }
+    for (int k : kAcceptOrder)
+        data.motor.*kFields[static_cast<std::size_t>(k - 1)].value = StoredValue(window, k);
     data.motorEntered = true;
 }
 
@@ -120,11 +118,8 @@ std::optional<MotorParameters> MotorFromFields(const MotorWindowTexts& window)
 {
     MotorParameters motor;
     try {
-        for (int k = 1; k <= kMotorFieldCount; ++k) {
-            const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
-            const double typed = FieldValue(window, k);
-            motor.*f.value = f.percent ? typed / 100 : typed;
-        }
+        for (int k = 1; k <= kMotorFieldCount; ++k)
+            motor.*kFields[static_cast<std::size_t>(k - 1)].value = StoredValue(window, k);
     } catch (const drive::ConversionError&) {
         return std::nullopt;
     }
@@ -156,8 +151,8 @@ void FillMotorFields(const MotorParameters& motor, MotorWindowTexts& window)
 {
     const std::array<double, kMotorFieldCount> values = MotorFieldValues(motor);
     for (int k = 1; k <= kMotorFieldCount; ++k) {
-        const double value = values[static_cast<std::size_t>(k - 1)];
-        ShowField(window, k, value, drive::FormatNumber(value));
+        const auto i = static_cast<std::size_t>(k - 1);
+        ShowField(window, k, motor.*kFields[i].value, drive::FormatNumber(values[i]));
     }
 }
 

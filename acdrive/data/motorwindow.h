@@ -34,9 +34,9 @@ struct MotorWindowTexts {
     const std::string& Edit(int k) const { return fields[static_cast<std::size_t>(k - 1)]; }
 
     std::array<std::string, kMotorFieldCount> fields; // Edit1 .. Edit13
-    // The exact value behind the rounded text a field was given (as the field shows it, percent
-    // fields in percent), while the field still shows that text: accept stores it instead of the
-    // rounded text, so a value the user did not edit keeps its stored precision.
+    // The exact value behind the rounded text a field was given (as the data set stores it,
+    // percent fields as fractions), while the field still shows that text: accept stores it
+    // instead of the rounded text, so a value the user did not edit keeps its stored precision.
     std::array<std::optional<double>, kMotorFieldCount> exact;
     std::array<std::string, kMotorFieldCount> exactText; // the text `exact` was shown as
     bool stepDimmed = true; // "Ступень №" and its number dimmed
