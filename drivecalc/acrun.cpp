@@ -13,6 +13,7 @@
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
 #include "drivecalc/totals.h"
+#include "drivecalc/trace.h"
 
 #include <algorithm>
 #include <optional>
@@ -81,6 +82,7 @@ struct RunRecord {
     std::vector<std::string> report;
     int methodNumber = 0; // 1 .. 6
     std::optional<acdrive::CompletedRun> run; // the per-stretch results of a completed run
+    drive::CalculationTrail trail; // with --trace: the run's calculation trail, completed or stopped
 };
 
 // Stretches 1 .. `finished` of the data set as the run just ended left them.
@@ -459,6 +461,8 @@ void WriteJson(const std::vector<RunRecord>& runs, const std::vector<std::string
             w.EndObject();
         }
         w.EndArray();
+        if (o.run.trace)
+            WriteTrace(w, r.trail);
         WriteTexts(w, "notices", prompter.notices(), r.firstNotice, r.lastNotice);
         WriteQuestions(w, prompter.questions(), r.firstQuestion, r.lastQuestion);
         WriteTexts(w, "report", r.report, 0, r.report.size());
@@ -547,6 +551,7 @@ RunRecord RunMethod(const std::string& name, acdrive::AcWorkingData& data, drive
     r.lastNotice = prompter.notices().size();
     r.lastQuestion = prompter.questions().size();
     r.report = pane.lines();
+    r.trail = data.trails[static_cast<int>(command)];
     return r;
 }
 
@@ -564,8 +569,13 @@ void PrintRun(const RunRecord& r, const AcOptions& options, const drive::Scripte
                     << '\n';
     if (options.run.json)
         return;
-    for (const std::string& line : r.report)
-        PrintText(line, console.out);
+    if (options.run.trace) {
+        // The report's heading is 4 lines (blank, rule, title, rule); each stretch 2 (label, figures).
+        PrintTracedReport(r.report, r.trail, 4, 2, console.out);
+    } else {
+        for (const std::string& line : r.report)
+            PrintText(line, console.out);
+    }
     if (options.totals.summary && r.run)
         PrintCycleTotals(acdrive::CycleTotalsOf(*r.run), options.totals, options.settings, console.out);
 }
@@ -594,6 +604,7 @@ int RunAc(const std::vector<std::string>& args, const Console& console)
     if (!MethodsEnabled(options, data, menu, console.err))
         return kExitUsage;
     drive::ScriptedPrompter& prompter = *start.prompter;
+    data.keepTrails = options.run.trace;
 
     std::vector<RunRecord> runs;
     int status = kExitOk;

@@ -13,7 +13,9 @@
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
 #include "drivecalc/totals.h"
+#include "drivecalc/trace.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -335,6 +337,9 @@ void WriteJson(const DcOptions& o, const RunOutcome& outcome, const std::vector<
     }
     w.EndArray();
 
+    if (o.run.trace)
+        WriteTrace(w, d.trails[static_cast<std::size_t>(System(o))]);
+
     w.Key("totals");
     w.BeginObject();
     WriteNumbers(w, d, kTotalsFields);
@@ -365,8 +370,17 @@ void PrintRun(const DcOptions& options, const RunOutcome& outcome, const std::ve
         WriteJson(options, outcome, warnings, data, prompter, memo, console.out);
         return;
     }
-    for (const std::string& line : memo.lines())
-        PrintText(line, console.out);
+    if (options.run.trace) {
+        // The memo's lines before the first stretch's "Ап1=", then five lines per stretch.
+        const std::vector<std::string>& lines = memo.lines();
+        const auto first = std::find_if(
+            lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("Ап1=", 0) == 0; });
+        PrintTracedReport(lines, data.trails[static_cast<std::size_t>(System(options))],
+            static_cast<std::size_t>(first - lines.begin()), 5, console.out);
+    } else {
+        for (const std::string& line : memo.lines())
+            PrintText(line, console.out);
+    }
     if (const std::optional<drive::CycleTotals> totals = Totals(outcome.end, data);
         totals && options.totals.summary)
         PrintCycleTotals(*totals, options.totals, options.settings, console.out);
@@ -401,6 +415,7 @@ int RunDc(const std::vector<std::string>& args, const Console& console)
     BatchWindows windows(options.run.transcript, console.err);
     std::vector<std::string> warnings;
     RunOutcome outcome;
+    data.keepTrails = options.run.trace;
     try {
         outcome = RunCaught([&] { return Run(options, data, prompter, memo, windows, warnings); });
     } catch (const FileNotOpened&) {

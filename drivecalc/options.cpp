@@ -10,6 +10,7 @@ constexpr OptionRule<AnswerOptions> kAnswerOptions[] = {
     { "--answer", [](AnswerOptions& o, ArgumentReader& r) { o.answers.push_back(r.Value()); } },
     { "--transcript", [](AnswerOptions& o, ArgumentReader&) { o.transcript = true; } },
     { "--json", [](AnswerOptions& o, ArgumentReader&) { o.json = true; } },
+    { "--trace", [](AnswerOptions& o, ArgumentReader&) { o.trace = true; } },
 };
 
 } // namespace

@@ -66,6 +66,7 @@ struct AnswerOptions {
     std::vector<std::string> answers;
     bool transcript = false;
     bool json = false;
+    bool trace = false; // each run's calculation trail in the JSON and after each printed stretch
 
     // Takes `option` (and its value) when it is one of these or --help; false otherwise.
     bool Take(const std::string& option, ArgumentReader& reader);

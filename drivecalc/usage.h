@@ -7,14 +7,14 @@ inline constexpr const char* kUsage
 
   drivecalc ac [--sample] [--diagram FILE.tah] [--points N] [--motor FILE.mot] [--rotor wound|cage]
                [--speeds N] [--speed-motor FILE.mot ...] --method NAME [--method NAME ...]
-               [--answers FILE|-] [--answer TEXT ...] [--transcript] [--json]
+               [--answers FILE|-] [--answer TEXT ...] [--transcript] [--json] [--trace]
                [--summary [--hours H] [--tariff C]] [--csv FILE]
 
   drivecalc dc --diagram FILE.tah --motor FILE.dpt [--motor-edit K=TEXT ...] --system gd|tpd
                [gd: --rgs TEXT --rvg TEXT --lvg TEXT]
                [tpd: --ep TEXT --rp TEXT --px TEXT [--ramp] [--ki TEXT] [--kf TEXT]]
                [--source-data] [--answers FILE|-] [--answer TEXT ...] [--transcript] [--json]
-               [--summary [--hours H] [--tariff C]] [--csv FILE]
+               [--trace] [--summary [--hours H] [--tariff C]] [--csv FILE]
 
   drivecalc motor --power KW --voltage V --speed RPM --efficiency PCT --cosphi C --mmax R
                [--mstart R] [--istart R] [--frequency 50|60] [--poles 2P] [--kmech PCT]
@@ -77,6 +77,15 @@ Answers, one a line in question order (the file's lines first, then each --answe
   --transcript prints each question (carriage returns as " / "), its answer and every notice
   to stderr.
 
+Calculation trail ("Ход расчета", --trace): the named intermediate quantities of each stretch
+  and the answers given, in the order computed, as the desktop program's window shows them.
+  In text, each stretch's report lines are followed by its heading "Участок №i", its mode, and a
+  line "  symbol = value unit" per quantity ("  question: answer" per answer); what a run
+  computes before its first stretch comes under "Перед участками"; a run that stopped ends with
+  "Расчет остановлен: " and its error text. With --json each run gets "trace", a list per
+  stretch of {"symbol", "value", "unit"} (an answer adds "answer": true, a choice "choice"), and
+  "traceBefore" for what comes before the first stretch (dc: at the top level).
+
 Cycle totals of each completed run (a run that stopped has none):
   --summary           after each completed run's report a block of the cycle totals, one figure a
                       line: Tц = ΣTi, W = ΣP1·Ti (a stretch that returns energy counts negative),
@@ -87,9 +96,10 @@ Cycle totals of each completed run (a run that stopped has none):
                       dc "cycle" gains the same members: SI units, full precision, null where not
                       defined
   --hours H           operating hours per year (more than 0, at most 8784; 4000 unless given)
-  --tariff C          price of 1 kWh in руб. (0 or more; 6 unless given); H and C take the comma
-                      or the point. Either adds the yearly figures N = H·3600/Tц, W·N/3,6e6 kWh,
-                      Wq·N/3,6e6 kvar·h and their cost ("perYear"); with several --method runs
+  --tariff C          price of 1 kWh in руб. (0 or more; 6 unless given);
+H and C take the comma or the point.Either adds the yearly figures N = H·3600 / Tц, W·N / 3, 6e6 kWh,
+                                                                   Wq·N / 3,
+                                                                   6e6 kvar·h and their cost("perYear"); with several --method runs
                       also each one's saving against the costliest ("savingAgainstCostliest"; in
                       text, a block after the last run)
   --csv FILE          writes the per-stretch results of every completed run as CSV (UTF-8 with a

@@ -45,31 +45,44 @@ CalculationMenu UpdateCalculationMenu(const AcWorkingData& data, const Calculati
 void RunCalculationCommand(
     AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane)
 {
-    data.methodTitle = kMethodTitles[static_cast<int>(command)];
+    const int method = static_cast<int>(command);
+    data.methodTitle = kMethodTitles[method];
     data.currentStretch = 0;
-    switch (command) {
-    case AcCommand::Mains:
-        data.startMode = 2;
-        data.rotorType = 2;
-        rheostat::Run(data, prompter, resultsPane);
-        break;
-    case AcCommand::Rheostat:
-        rheostat::Run(data, prompter, resultsPane);
-        break;
-    case AcCommand::Frequency:
-        frequency::Run(data, prompter, resultsPane);
-        break;
-    case AcCommand::VoltageRegulator:
-        voltage_regulator::Run(data, prompter, resultsPane);
-        break;
-    case AcCommand::Pulse:
-        pulse::Run(data, prompter, resultsPane);
-        break;
-    case AcCommand::MultiSpeed:
-        multispeed::Run(data, prompter, resultsPane);
-        break;
+    data.trail = drive::TrailRecorder(data.keepTrails ? &data.trails[method] : nullptr, data.methodTitle);
+    try {
+        switch (command) {
+        case AcCommand::Mains:
+            data.startMode = 2;
+            data.rotorType = 2;
+            rheostat::Run(data, prompter, resultsPane);
+            break;
+        case AcCommand::Rheostat:
+            rheostat::Run(data, prompter, resultsPane);
+            break;
+        case AcCommand::Frequency:
+            frequency::Run(data, prompter, resultsPane);
+            break;
+        case AcCommand::VoltageRegulator:
+            voltage_regulator::Run(data, prompter, resultsPane);
+            break;
+        case AcCommand::Pulse:
+            pulse::Run(data, prompter, resultsPane);
+            break;
+        case AcCommand::MultiSpeed:
+            multispeed::Run(data, prompter, resultsPane);
+            break;
+        }
+    } catch (const drive::PromptCancelled&) {
+        data.trail.Stop(kCancelledTrailText);
+        data.trail = {};
+        throw;
+    } catch (const std::exception& e) {
+        data.trail.Stop(e.what());
+        data.trail = {};
+        throw;
     }
-    RecordCompletedRun(data, static_cast<int>(command));
+    data.trail = {};
+    RecordCompletedRun(data, method);
 }
 
 void UseSampleDrive(AcWorkingData& data, CalculationMenu& menu)

@@ -46,6 +46,9 @@ const char* CommandCaption(AcCommand command);
 // multi-speed method for a multi-speed motor; a rotor type other than 1 or 2 changes nothing.
 CalculationMenu UpdateCalculationMenu(const AcWorkingData& data, const CalculationMenu& current);
 
+// The stop of a run's trail when a question was cancelled.
+inline constexpr const char* kCancelledTrailText = "вопрос отменен";
+
 // Sets methodTitle (and for "Сеть - АД" startMode := 2, rotorType := 2) and currentStretch := 0,
 // and runs the method, whose walk sets currentStretch to each stretch it calculates. Conversion
 // and arithmetic errors propagate as drive::PlatformError, a cancelled question as
@@ -53,7 +56,9 @@ CalculationMenu UpdateCalculationMenu(const AcWorkingData& data, const Calculati
 // keeping their results. The report is appended to the results pane (and the method's results
 // table filed), and the run kept as the method's last completed run (RecordCompletedRun), only
 // when the method runs to its end. After a run that stopped, currentStretch is the stretch it
-// stopped in (0: before the first).
+// stopped in (0: before the first). With keepTrails the run's calculation trail replaces the
+// method's in `trails`, a stopped run's ending with the error text (kCancelledTrailText for a
+// cancelled question).
 void RunCalculationCommand(
     AcCommand command, AcWorkingData& data, drive::Prompter& prompter, drive::LineSink& resultsPane);
 

@@ -289,6 +289,7 @@ void Calculation::FinishStretch()
     const Real t = Real(d_.workTime[i_ + 1]) - d_.workTime[i_];
     const Real shaft = d_.stretchShaftPower[i_];
     const Real w = drive::Abs(shaft * (d_.stretchKind == kReversal ? Real(d_.motoringTime) : t));
+    Note("P2·T", w, "Дж");
     if (idle_) {
         // A pause: nothing drawn, nothing done (zero over zero for the efficiency, and for P1
         // and Q1 too on the zero-length pauses of empty rows), shown as 0.

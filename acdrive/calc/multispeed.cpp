@@ -579,6 +579,7 @@ void Calculation::FinishStretch()
     const bool motoringPart = d_.stretchKind == kReversal || d_.stretchKind == kDeceleration;
     const Real shaft = d_.stretchShaftPower[i_];
     const Real useful = shaft * (motoringPart ? Real(d_.motoringTime) : duration_);
+    Note("P2·T", useful, "Дж");
     if (d_.stretchLabels[i_] == kPauseLabel) {
         // A pause draws nothing and does no work; it is shown with P1, Q1 and efficiency 0
         // rather than with what an earlier run of any method left at its index (the empty

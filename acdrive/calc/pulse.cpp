@@ -279,6 +279,7 @@ void Calculation::FinishStretch()
 {
     const bool motoringPart = d_.stretchKind == kReversal || d_.stretchKind == kDeceleration;
     const Real w = Real(d_.stretchShaftPower[i_]) * (motoringPart ? Real(d_.motoringTime) : duration_);
+    Note("P2·T", w, "Дж");
     if (pause_) {
         // Nothing drawn over a pause, also one of zero duration (the empty rows at the end of a
         // 31-point diagram): P1, Q1 and the efficiency are 0.

@@ -66,6 +66,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     const Real sN = m.ratedSlip;
     p0_ = ((1 - etaN) / etaN - sN / (1 - sN) * (r1_ / r2_ + 1)) * Real(m.ratedPower) * 1000;
     d_.constantLosses = p0_.value();
+    Note("P0", p0_, "Вт");
 
     RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
@@ -128,6 +129,7 @@ void Calculation::StartStretch()
     const Real ws = d_.workSpeed[i_];
     const Real we = d_.workSpeed[i_ + 1];
     const Real dEk = (drive::Sqr(we) - drive::Sqr(ws)) * inertia_ / 2;
+    Note("Wк", dEk, "Дж");
     if (d_.workSpeed[i_] == 0 && d_.startMode == 1
         && !AskChoice("Пуск, участок №" + StretchNumber() + "\r:", "прямой;", "ступенчатый")) {
         SteppedStart();
@@ -141,6 +143,11 @@ void Calculation::DirectStart(Real dEk)
     const Real sa = 1 - omegaA_ / omega0_;
     const Real sb = 1 - omegaB_ / omega0_;
     const Real m = (omegaB_ - omegaA_) * inertia_ / duration_ + mc_;
+    Note("sa", sa);
+    Note("sb", sb);
+    Note("Mдин", m - mc_, "Н·м");
+    Note("M", m, "Н·м");
+    Note("kR", CopperLossRatio());
     if (m <= 0)
         TimeIntervalWarning(" Участок " + StretchNumber());
     const Real losses = (drive::Sqr(sa) - drive::Sqr(sb)) * (drive::Sqr(omega0_) * inertia_ / 2)
@@ -148,6 +155,9 @@ void Calculation::DirectStart(Real dEk)
         + p0_ * duration_;
     const Real shaft = (omegaB_ + omegaA_) * mc_ / 2;
     const Real pf = AveragePowerFactor(omegaA_, omegaB_);
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
+    Note("cos φ", pf);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = pf.value();
@@ -192,6 +202,12 @@ void Calculation::SteppedStart()
             + p0_ * stepTime;
         const Real dEk = (drive::Sqr(omegaB) - drive::Sqr(omegaA)) * inertia_ / 2;
         const Real pf = AveragePowerFactor(omegaA, omegaB);
+        Note("sb", sb);
+        Note("M", m, "Н·м");
+        Note("kR", CopperLossRatio());
+        Note("ΔA", lk, "Дж");
+        Note("Wк", dEk, "Дж");
+        Note("cos φ", pf);
         d_.stretchPowerFactor[i_] = pf.value();
         e += wk + lk + dEk;
         qe += TanPhi(pf) * (wk + lk + dEk);
@@ -225,6 +241,10 @@ void Calculation::SteadyStretch()
     const Real shaft = drive::Abs(mc_ * d_.workSpeed[i_ + 1]);
     const Real e = shaft * duration_ + losses;
     const Real pf = AveragePowerFactor(drive::Abs(d_.workSpeed[i_]), drive::Abs(d_.workSpeed[i_ + 1]));
+    Note("kR", CopperLossRatio());
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
+    Note("cos φ", pf);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = pf.value();
@@ -241,6 +261,8 @@ void Calculation::BrakingStretch()
     }
     const Real sa = 1 + omegaA_ / omega0_;
     const Real mbr = inertia_ * omegaA_ / duration_ - mc_;
+    Note("sa", sa);
+    Note("Mт", mbr, "Н·м");
     if (mbr <= 0)
         TimeIntervalWarning("Участок №" + StretchNumber());
     if (AskChoice("Торможение: участок №" + StretchNumber(), " Динамическое  ", "Противовключением "))
@@ -266,6 +288,14 @@ void Calculation::DecelerationStretch()
         + p0_ * duration_;
     const Real shaft = m * (omegaA_ + omegaB_) / 2; // the motor's own output at its torque M
     const Real pf = AveragePowerFactor(omegaA_, omegaB_);
+    Note("Mзам", mdec, "Н·м");
+    Note("sa", sa);
+    Note("sb", sb);
+    Note("M", m, "Н·м");
+    Note("kR", CopperLossRatio());
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
+    Note("cos φ", pf);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = pf.value();
     const Real e = losses + shaft * duration_;
@@ -282,6 +312,10 @@ void Calculation::PluggingBraking(Real sa, Real mbr)
         = (drive::Sqr(sa) - 1) * (drive::Sqr(omega0_) * inertia_ / 2) * CopperLossRatio() * share
         + duration_ * p0_;
     const Real pf = AveragePowerFactor(-omegaA_, 0);
+    Note("kт", share);
+    Note("kR", CopperLossRatio());
+    Note("ΔA", losses, "Дж");
+    Note("cos φ", pf);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = pf.value();
     // The mains supply the losses less the braking share of the kinetic energy the shaft feeds back.
@@ -297,6 +331,8 @@ void Calculation::DynamicBraking(Real mbr)
         + " Величина постоянного тока           ");
     const Real pdc = 2 * drive::Sqr(idc) * r1_;
     const Real e = pdc * duration_;
+    Note("Pпт", pdc, "Вт");
+    Note("kт", BrakingShare(mbr, mc_));
     SetEnergies(e, 0);
     d_.stretchPowerFactor[i_] = 1;
     // The braking share of the kinetic energy turned into heat in the motor, plus the DC energy.
@@ -325,6 +361,16 @@ void Calculation::ReversalStretch()
     const Real losses = drive::Sqr(omega0_) * l * inertia_ / 2 * CopperLossRatio() + (tb + tm) * p0_;
     const Real shaft = mc_ * omegaB_ / 2;
     const Real dEk = drive::Sqr(omegaB_) * inertia_ / 2;
+    Note("sa", sa);
+    Note("sb", sb);
+    Note("cos φ", pf);
+    Note("Mт", mbr, "Н·м");
+    Note("M", macc, "Н·м");
+    Note("kт", share);
+    Note("kR", CopperLossRatio());
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
+    Note("Wк", dEk, "Дж");
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     // The plugging part draws its losses less the kinetic energy the shaft feeds back.
@@ -340,6 +386,7 @@ void Calculation::FinishStretch()
     const Real w = Real(d_.stretchShaftPower[i_]) * (motoringPart ? Real(d_.motoringTime) : t);
     const Real e = d_.stretchMainsEnergy;
     const Real qe = d_.stretchReactiveEnergy;
+    Note("P2·T", w, "Дж");
     if (idle_) {
         // A pause draws nothing: its efficiency (0/0) is shown as 0, and so are P1 and Q1 of a
         // pause of zero duration, such as the empty rows at the end of a 31-point diagram.

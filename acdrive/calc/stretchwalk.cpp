@@ -24,6 +24,7 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
     for (int i = 1; i <= data_.pointCount - 1; ++i) {
         number_ = std::to_string(i);
         data_.currentStretch = i;
+        data_.trail.BeginStretch(i);
         drive::InStretch(i, [&] {
             const TachoPoint& a = data_.tachoPoints[i];
             const TachoPoint& b = data_.tachoPoints[i + 1];
@@ -49,10 +50,27 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
                 StartStretch();
                 break;
             }
+            data_.trail.Label(data_.stretchLabels[i]);
             FinishStretch();
+            RecordStretchResults(i);
         });
     }
     PrintResults(data_, resultsPane);
+}
+
+void StretchWalk::RecordStretchResults(int i)
+{
+    if (!data_.trail.recording())
+        return;
+    data_.trail.RecordResult("T", data_.tachoPoints[i + 1].time - data_.tachoPoints[i].time, "с");
+    data_.trail.RecordResult("E", data_.stretchMainsEnergy, "Дж");
+    data_.trail.RecordResult("Qe", data_.stretchReactiveEnergy, "вар·с");
+    data_.trail.RecordResult("P2", data_.stretchShaftPower[i], "Вт");
+    data_.trail.RecordResult("ΔA", data_.stretchLosses[i], "Дж");
+    data_.trail.RecordResult("P1", data_.stretchActivePower[i], "Вт");
+    data_.trail.RecordResult("Q1", data_.stretchReactivePower[i], "вар");
+    data_.trail.RecordResult("cos φ", data_.stretchPowerFactor[i]);
+    data_.trail.RecordResult("η", data_.stretchEfficiency[i]);
 }
 
 void StretchWalk::Refuse(const std::string& what) const
@@ -81,23 +99,32 @@ double CheckedConverterEfficiency(double etaC)
 
 double StretchWalk::Ask(const std::string& question)
 {
-    return drive::ParseNumber(prompter_.AskNumber(question), drive::AnswerPlace(question));
+    const double answer = drive::ParseNumber(prompter_.AskNumber(question), drive::AnswerPlace(question));
+    data_.trail.Answer(question, answer);
+    return answer;
 }
 
 double StretchWalk::Ask(const std::string& question, double ifEmpty)
 {
     const std::string answer = prompter_.AskNumber(question);
-    return answer.empty() ? ifEmpty : drive::ParseNumber(answer, drive::AnswerPlace(question));
+    const double value = answer.empty() ? ifEmpty : drive::ParseNumber(answer, drive::AnswerPlace(question));
+    data_.trail.Answer(question, value);
+    return value;
 }
 
 std::int32_t StretchWalk::AskWhole(const std::string& question)
 {
-    return drive::ParseWhole(prompter_.AskNumber(question), drive::AnswerPlace(question));
+    const std::int32_t answer
+        = drive::ParseWhole(prompter_.AskNumber(question), drive::AnswerPlace(question));
+    data_.trail.Answer(question, answer);
+    return answer;
 }
 
 bool StretchWalk::AskChoice(const std::string& question, const std::string& first, const std::string& second)
 {
-    return prompter_.AskChoice(question, first, second);
+    const bool firstChosen = prompter_.AskChoice(question, first, second);
+    data_.trail.Choice(question, firstChosen, firstChosen ? first : second);
+    return firstChosen;
 }
 
 void StretchWalk::ShowNotice(const std::string& text)

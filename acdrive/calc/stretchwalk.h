@@ -72,6 +72,14 @@ protected:
     // Turns the stretch's energies into P1, Q1 and efficiency.
     virtual void FinishStretch() = 0;
 
+    // Records a named intermediate quantity of the stretch in the calculation trail ("" for a
+    // ratio); costs a test when nobody keeps the trail.
+    void Note(const char* symbol, drive::RealExpr value, const char* unit = "")
+    {
+        if (data_.trail.recording())
+            data_.trail.Record(symbol, value.value(), unit);
+    }
+
     // The number of the stretch being calculated in decimal, for the question texts.
     const std::string& StretchNumber() const { return number_; }
 
@@ -94,6 +102,11 @@ protected:
     void AddEnergies(drive::RealExpr e, drive::RealExpr qe);
 
 private:
+    // The stretch's energies and results in the trail after FinishStretch, those the method has
+    // not recorded with the same value: T, E, Qe, P2, ΔA,
+    // P1, Q1, cos φ, η.
+    void RecordStretchResults(int i);
+
     AcWorkingData& data_;
     drive::Prompter& prompter_;
     std::string number_;

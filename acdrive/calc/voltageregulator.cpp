@@ -358,6 +358,7 @@ void Calculation::FinishStretch()
     const Real t = Real(d_.tachoPoints[i_ + 1].time) - d_.tachoPoints[i_].time;
     const bool motoringPart = d_.stretchKind == kReversal || d_.stretchKind == kDeceleration;
     const Real w = Real(d_.stretchShaftPower[i_]) * (motoringPart ? Real(d_.motoringTime) : t);
+    Note("P2·T", w, "Дж");
     const Real e = d_.stretchMainsEnergy;
     const Real qe = d_.stretchReactiveEnergy;
     if (zeroQuotientsShownAsZero_) {

@@ -7,6 +7,8 @@
 //
 // Arrays are 1-based: element 0 is never used, point k and stretch k live at index k.
 
+#include "common/trail.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -147,6 +149,13 @@ struct AcWorkingData {
     // runs are forgotten once the load diagram or the motor data differ from `comparedDrive`.
     std::array<std::optional<CompletedRun>, kMethodCount + 1> completedRuns {};
     DriveDescription comparedDrive;
+    // The calculation trail of the last run of each method, 1 .. 6, completed or stopped; kept
+    // only while `keepTrails` is set (the windows and drivecalc's --trace read it), so a run
+    // nobody inspects records nothing.
+    bool keepTrails = false;
+    std::array<drive::CalculationTrail, kMethodCount + 1> trails {};
+    // The recorder of the run being calculated; it records nothing outside a run.
+    drive::TrailRecorder trail;
 
     // Working energies of the stretch being calculated: its class operation writes them,
     // FinishStretch reads them.

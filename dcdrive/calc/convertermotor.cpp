@@ -175,6 +175,8 @@ CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceD
     memo.AppendLine("       Расчетные данные");
     data.transientTime = 0;
     ConverterMotor system(data, prompter, windows);
+    const TrailScope trail(
+        data, static_cast<int>(DcSystem::ConverterMotor), SystemCaption(DcSystem::ConverterMotor));
     switch (RunDutyCycle(data, system, sourceData, prompter, memo)) {
     case DutyCycleEnd::Completed:
         break;

@@ -109,7 +109,16 @@ std::optional<DutyCycleEnd> WalkStretch(
 {
     const Real c = data.emfCoefficient;
     const Real b = data.heatTransferFactor;
+    data.trail.BeginStretch(i);
     const DutyStretch s = MakeStretch(data, i);
+    if (data.trail.recording()) {
+        data.trail.Record("Δt", s.duration.value(), "с");
+        data.trail.Record("w1", s.startSpeed.value(), "рад/с");
+        data.trail.Record("w2", s.endSpeed.value(), "рад/с");
+        data.trail.Record("Δw", s.speedChange.value(), "рад/с");
+        data.trail.Record("τ", s.tau.value());
+        data.trail.Record("ν", std::sqrt(s.nu2.value()));
+    }
     if (!system.CheckStretch(s))
         return DutyCycleEnd::Ended;
     Real demanded = (s.speedChange / s.duration).value();
@@ -117,6 +126,7 @@ std::optional<DutyCycleEnd> WalkStretch(
     // still stops a stretch of zero duration).
     if (s.a == s.b)
         demanded = 0;
+    data.trail.Record("ε", demanded.value(), "рад/с²");
     if (demanded > data.allowedAcceleration)
         return prompter.AskYesNo(kAccelerationQuestion) ? DutyCycleEnd::AccelerationYes
                                                         : DutyCycleEnd::AccelerationNo;
@@ -125,6 +135,7 @@ std::optional<DutyCycleEnd> WalkStretch(
     if (s.a == 0 && s.b == 0) {
         // Every standstill of the cycle is pause.
         data.pauseTime = (Real(data.pauseTime) + s.duration).value();
+        data.trail.Label("пауза");
     } else {
         const std::optional<StretchOutcome> got = system.StretchResults(s);
         if (!got)
@@ -141,6 +152,17 @@ std::optional<DutyCycleEnd> WalkStretch(
     const double totalEnergy = (Real(data.totalEnergy) + Real(power) * r.time).value();
     const double cycleWorkTime = (Real(data.cycleWorkTime) + r.time).value();
     const double usefulEnergy = (Real(data.usefulEnergy) + ShaftWork(data, s, r)).value();
+    if (data.trail.recording()) {
+        data.trail.Record("Ту", r.time.value(), "с");
+        data.trail.Record("I", r.current.value(), "А");
+        data.trail.Record("Aст", r.staticLoss.value(), "Дж");
+        data.trail.Record("Aх", r.crossLoss.value(), "Дж");
+        data.trail.Record("Ап", r.loss.value(), "Дж");
+        data.trail.Record("I²t", i2t, "А²·с");
+        data.trail.Record("M", torque, "Н·м");
+        data.trail.Record("Рэ", power, "Вт");
+        data.trail.Record("Wп", ShaftWork(data, s, r).value(), "Дж");
+    }
 
     const std::size_t at = static_cast<std::size_t>(i - 1);
     data.stretchLoss[at] = r.loss.value();
@@ -173,13 +195,27 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
     drive::Prompter& prompter, drive::LineSink& memo)
 {
     ClearResults(data);
-    for (int i = 1; i <= data.tachoPointCount - 1; ++i) {
-        const std::optional<DutyCycleEnd> ended
-            = drive::InStretch(i, [&] { return WalkStretch(data, system, i, prompter, memo); });
-        if (ended)
-            return *ended;
+    try {
+        for (int i = 1; i <= data.tachoPointCount - 1; ++i) {
+            const std::optional<DutyCycleEnd> ended
+                = drive::InStretch(i, [&] { return WalkStretch(data, system, i, prompter, memo); });
+            if (ended) {
+                data.trail.Stop(*ended == DutyCycleEnd::Ended ? "" : kAccelerationQuestion);
+                return *ended;
+            }
+        }
+        if (!FinishDutyCycle(data, sourceData, prompter, memo)) {
+            data.trail.Stop("");
+            return DutyCycleEnd::Ended;
+        }
+    } catch (const drive::PromptCancelled&) {
+        data.trail.Stop(kCancelledTrailText);
+        throw;
+    } catch (const std::exception& e) {
+        data.trail.Stop(e.what());
+        throw;
     }
-    return FinishDutyCycle(data, sourceData, prompter, memo) ? DutyCycleEnd::Completed : DutyCycleEnd::Ended;
+    return DutyCycleEnd::Completed;
 }
 
 bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prompter, drive::LineSink& memo)

@@ -67,6 +67,27 @@ enum class CalculationEnd {
     Ended, // ended early by its own message or question; the window stays open
 };
 
+// The stop of a calculation's trail when a question was cancelled.
+inline constexpr const char* kCancelledTrailText = "вопрос отменен";
+
+// While it lives, the data set's recorder fills the trail of system 1 .. kDcSystemCount (cleared
+// and titled `title`) when the data set keeps trails; afterwards it records nothing.
+class TrailScope {
+public:
+    TrailScope(DcWorkingData& data, int system, const std::string& title)
+        : data_(data)
+    {
+        data_.trail = drive::TrailRecorder(
+            data.keepTrails ? &data.trails[static_cast<std::size_t>(system)] : nullptr, title);
+    }
+    ~TrailScope() { data_.trail = {}; }
+    TrailScope(const TrailScope&) = delete;
+    TrailScope& operator=(const TrailScope&) = delete;
+
+private:
+    DcWorkingData& data_;
+};
+
 // The question asked when a stretch demands more acceleration than the motor allows.
 inline constexpr const char* kAccelerationQuestion
     = "ЭД не проходит по допустимому цскорению Edop<Eзад ! Будете изменять тахограмму?";
@@ -79,7 +100,9 @@ inline constexpr const char* kAccelerationQuestion
 // by more than 10 %; a failed heating check is shown and the walk goes on), the efficiency
 // and, with `sourceData`, " Исходные данные " and the common source-data lines. Never clears
 // the memo. Arithmetic faults throw drive::ArithmeticError, naming stretch i when met in it;
-// the lines appended before stay and the stretch that faulted keeps zeros.
+// the lines appended before stay and the stretch that faulted keeps zeros. Records each stretch's
+// quantities in data.trail (Δt, w1, w2, Δw, τ, ν, ε, then Ту, I, Aст, Aх, Ап, I²t, M, Рэ, Wп); a
+// walk that does not complete stops the trail with its error text, kAccelerationQuestion, or none.
 DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sourceData,
     drive::Prompter& prompter, drive::LineSink& memo);
 

@@ -116,6 +116,8 @@ CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorking
         if (!PrepareGeneratorMotor(form, data, prompter))
             return CalculationEnd::Refused;
         GeneratorMotor system(data);
+        const TrailScope trail(
+            data, static_cast<int>(DcSystem::GeneratorMotor), SystemCaption(DcSystem::GeneratorMotor));
         switch (RunDutyCycle(data, system, form.sourceData, prompter, memo)) {
         case DutyCycleEnd::Completed:
             if (form.sourceData) {

@@ -9,6 +9,7 @@
 // element k - 1.
 
 #include "common/cycletotals.h"
+#include "common/trail.h"
 
 #include <array>
 #include <cstdint>
@@ -123,6 +124,14 @@ struct DcWorkingData {
     // has none. They are forgotten once the points or the motor data differ from `comparedDrive`.
     std::array<std::optional<drive::CycleTotals>, kDcSystemCount + 1> completedRuns {};
     DcDriveDescription comparedDrive;
+
+    // The calculation trail of the last calculation of each system (numbered as completedRuns),
+    // completed or stopped; kept only while `keepTrails` is set (the windows and drivecalc's
+    // --trace read it), so a calculation nobody inspects records nothing.
+    bool keepTrails = false;
+    std::array<drive::CalculationTrail, kDcSystemCount + 1> trails {};
+    // The recorder of the calculation being run; it records nothing outside one.
+    drive::TrailRecorder trail;
 };
 
 } // namespace dcdrive

@@ -1,0 +1,55 @@
+#include "common/trail.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A trail of two stretches of which the second stopped, written as text and as CSV.
+drive::CalculationTrail StoppedTrail()
+{
+    drive::CalculationTrail trail;
+    drive::TrailRecorder r(&trail, "Способ");
+    r.Record("P0", 1139.4876, "Вт");
+    r.BeginStretch(1);
+    r.Answer("Участок №1\rВремя торможения :", 0.25);
+    r.Label("пуск");
+    r.Record("sa", 1);
+    r.Choice("Торможение: участок №1", false, "Противовключением ");
+    r.BeginStretch(2);
+    r.Record("E", 1.0 / 3, "Дж");
+    r.Stop("Деление на ноль, участок №2");
+    return trail;
+}
+
+TEST(Trail, TextShowsEachStretchAndTheStop)
+{
+    const std::vector<std::string> expected = { "Перед участками", "  P0 = 1139,49 Вт", "Участок №1 (пуск)",
+        "  Участок №1 Время торможения: 0,25", "  sa = 1", "  Торможение: участок №1: Противовключением",
+        "Участок №2", "  E = 0,333333 Дж", "Расчет остановлен: Деление на ноль, участок №2" };
+    EXPECT_EQ(drive::TrailLines(StoppedTrail()), expected);
+}
+
+TEST(Trail, CsvHasARowPerEntryAndEndsWithTheStop)
+{
+    const std::string csv = drive::TrailCsv({ StoppedTrail() });
+    const std::string expected = "\xEF\xBB\xBF"
+                                 "Способ;Участок;Режим;Величина;Значение;Единица\r\n"
+                                 "Способ;0;;P0;1139,4876;Вт\r\n"
+                                 "Способ;1;пуск;Участок №1 Время торможения;0,25;\r\n"
+                                 "Способ;1;пуск;sa;1;\r\n"
+                                 "Способ;1;пуск;Торможение: участок №1;Противовключением;\r\n"
+                                 "Способ;2;;E;0,333333333333333;Дж\r\n"
+                                 "Способ;;;Расчет остановлен: Деление на ноль, участок №2;;\r\n";
+    EXPECT_EQ(csv, expected);
+}
+
+TEST(Trail, RecorderWithoutTrailRecordsNothing)
+{
+    drive::TrailRecorder r;
+    r.BeginStretch(1);
+    r.Record("sa", 1);
+    r.Stop("x");
+    EXPECT_FALSE(r.recording());
+}
+
+} // namespace
