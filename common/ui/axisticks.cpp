@@ -17,9 +17,11 @@ QString AxisLabelFormat(const drive::AxisTicks& ticks)
 drive::AxisTicks FitAxisToTicks(QValueAxis* axis, double low, double high, int maxCount, double emptyPad)
 {
     const drive::AxisTicks ticks = drive::ChooseAxisTicks(low, high, maxCount, emptyPad);
-    axis->setRange(ticks.minimum, ticks.maximum);
+    // Qt lays the marks out at each change: the fixed count goes first, so that a step meant for
+    // the old range never meets the new one.
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setTickCount(ticks.count);
+    axis->setRange(ticks.minimum, ticks.maximum);
     return ticks;
 }
 
@@ -30,6 +32,10 @@ drive::AxisTicks SetAxisRangeWithTicks(QValueAxis* axis, double low, double high
         low = ticks.minimum;
         high = ticks.maximum;
     }
+    // Qt lays the marks out at each change: a fixed count first, so that the old interval never
+    // meets the new range, and the new interval once the range is set.
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(2);
     axis->setRange(low, high);
     // Qt steps from the first mark by adding the interval: the first mark is the first round
     // value of the range, and a step below a few units in the last place of the values would
@@ -38,14 +44,12 @@ drive::AxisTicks SetAxisRangeWithTicks(QValueAxis* axis, double low, double high
     const double largest = std::max(std::abs(low), std::abs(high));
     const double unit = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
     if (std::isfinite(first) && first <= high && ticks.step > 4 * unit) {
-        axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(first);
         axis->setTickInterval(ticks.step);
+        axis->setTickType(QValueAxis::TicksDynamic);
     } else {
         ticks.count = 2;
         ticks.decimals = -1;
-        axis->setTickType(QValueAxis::TicksFixed);
-        axis->setTickCount(2);
     }
     return ticks;
 }

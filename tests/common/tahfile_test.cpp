@@ -309,7 +309,7 @@ TEST(TahFile, DiagramHoldingANaNStaysOffTheRecentFiles)
     std::string bytes = NumberedFile(2 * 40);
     std::string nan;
     drive::AppendDouble(nan, std::numeric_limits<double>::quiet_NaN());
-    bytes.replace(7 * 8, 8, nan); // row 2, speed
+    bytes.replace(6 * 8, 8, nan); // row 2, speed
     WriteBytes(dir + "/nan.tah", bytes);
     TextGrid grid = GridOf(kAcGridRows, "old");
     FixedFileDialogs dialogs;

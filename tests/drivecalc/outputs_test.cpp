@@ -56,9 +56,13 @@ ChildRun RunInChild(const std::vector<std::string>& args, const std::function<vo
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
         prepare();
         std::ostringstream err;
         const int status = drivecalc::RunProgram(args, { std::cin, std::cout, err });
+        std::cout.flush();
+        ::setrlimit(RLIMIT_FSIZE, &limit); // the child's own report is not limited
         std::ofstream(errorsFile, std::ios::binary) << err.str();
         ::_exit(status);
     }
@@ -101,6 +105,9 @@ TEST(OutputFiles, CsvPastTheFileSizeLimitIsExitStatusTwoAndLeavesNothing)
 {
     const std::string dir = drivetest::ScratchDir();
     const ChildRun run = RunInChild(DcRun({ "--csv", dir + "/stretches.csv" }), [] {
+        const int none = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (none < 0 || ::dup2(none, STDOUT_FILENO) < 0)
+            ::_exit(90);
         rlimit limit {};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 16;
