@@ -19,7 +19,8 @@ const char* const kPauseLabel = " ожидание";
 // The question of the three converter choices.
 const char* const kStructureQuestion = "Структура преобразователя";
 
-// converterKind of a current-source inverter, the only kind that uses the averaged power factor.
+// converterKind of a current-source inverter: its stretches are reported at power factor 1 with
+// no reactive energy (its own reactive power is not modelled).
 constexpr int kCurrentSourceInverter = 4;
 // converterKind of a voltage-source inverter, the only kind that returns braking energy.
 constexpr int kVoltageSourceInverter = 3;
@@ -42,9 +43,8 @@ private:
     void LoadStretch(int i) override;
     // Copper losses of a motor torque held for a time, J.
     RealExpr CopperLosses(RealExpr torque, RealExpr time) const;
-    // Power factor of the frequency-controlled motor averaged over a speed range, at the slip
-    // `slip` and the load torque `load`.
-    Real FrequencyPowerFactor(Real omegaStart, Real omegaEnd, Real slip, Real load) const;
+    // A slow-down the load alone brakes: the motor drives it with the torque m the load lacks.
+    void SlowDownUnderLoad(Real m);
 
     void StartStretch() override;
     void SteadyStretch() override;
@@ -56,10 +56,13 @@ private:
     int i_ = 0; // the stretch being calculated
     Real etaC_, omega0_, omegaN_, mn_, beta_, p0_, kR_, cN_;
     Real r1_, r2_, x2_, xm_;
+    // The circuit coefficients of the motor under frequency control, computed with the run's
+    // constants (a zero magnetizing reactance stops the run there).
     Real kA_, kB_, kX_, kC_, c1_;
     Real omegaA_, omegaB_; // speed magnitudes at the start and end of the stretch, 1/s
     Real inertia_, mc_, duration_;
     bool idle_ = false; // a standstill stretch under no load (" ожидание")
+    bool drivenSlowDown_ = false; // a braking stretch driven as motoring (SlowDownUnderLoad)
 };
 
 void Calculation::Run(drive::LineSink& resultsPane)
@@ -72,7 +75,8 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
 void Calculation::AskConverter()
 {
-    d_.converterEfficiency = Ask("Коэфф. полезного действия преобразователя", 0.8);
+    d_.converterEfficiency
+        = CheckedConverterEfficiency(Ask("Коэфф. полезного действия преобразователя", 0.8));
     etaC_ = d_.converterEfficiency;
 
     d_.converterStructure = AskChoice(kStructureQuestion, "непосредственный", "двухзвенный") ? 1 : 2;
@@ -125,33 +129,12 @@ void Calculation::LoadStretch(int i)
     mc_ = drive::Abs(d_.workTorque[i]);
     duration_ = Real(d_.workTime[i + 1]) - d_.workTime[i];
     idle_ = false;
+    drivenSlowDown_ = false;
 }
 
 RealExpr Calculation::CopperLosses(RealExpr torque, RealExpr time) const
 {
     return (drive::Sqr(torque) / beta_) * kR_ * omega0_ * time;
-}
-
-Real Calculation::FrequencyPowerFactor(Real omegaStart, Real omegaEnd, Real slip, Real load) const
-{
-    constexpr int steps = 100;
-    const Real alphaEnd = omegaEnd / omega0_ + slip;
-    const Real alphaStart = omegaStart / omega0_ + slip;
-    const Real dAlpha = (alphaEnd - alphaStart) / steps;
-    const Real sr = load / beta_;
-    const Real k1 = drive::Sqr(sr) * drive::Sqr(1 + x2_ / xm_) + drive::Sqr(kA_);
-    // At no load (a steady run at zero torque) the sign of sr is 0/0; the motor still draws
-    // its magnetizing power from the converter, so it counts as motoring (+1).
-    const Real sign = sr == 0 ? RealExpr(1) : drive::Sign(sr);
-    Real sum = 0;
-    for (int k = 1; k <= steps; ++k) {
-        const Real alpha = (k - 0.5) * dAlpha + alphaStart;
-        const Real k2 = drive::Sqr(r2_) * (drive::Sqr(alpha) * drive::Sqr(c1_) + drive::Sqr(kC_))
-            + drive::Sqr(sr) * (drive::Sqr(alpha) * drive::Sqr(kX_) + drive::Sqr(kB_))
-            + 2 * r1_ * r2_ * alpha * sr;
-        sum += sign * (r1_ * k1 + alpha * r2_ * sr) / drive::Sqrt(drive::Abs(k1 * k2));
-    }
-    return sum / steps;
 }
 
 void Calculation::StartStretch()
@@ -170,9 +153,9 @@ void Calculation::StartStretch()
         const Real e = (dEk + losses + shaft * duration_) / etaC_;
         SetEnergies(e, TanPhi(pf) * e);
     } else {
-        const Real pf = FrequencyPowerFactor(omegaA_, omegaB_, SlipFromTorque(d_.motor, mc_), m);
+        // The active energy drawn, not divided by a power factor (that would make it apparent energy).
         d_.stretchPowerFactor[i_] = 1;
-        SetEnergies(((shaft * duration_ + losses + dEk) / pf) / etaC_, 0);
+        SetEnergies((shaft * duration_ + losses + dEk) / etaC_, 0);
     }
 }
 
@@ -211,9 +194,9 @@ void Calculation::SteadyStretch()
         const Real e = (shaft * duration_ + losses) / etaC_;
         SetEnergies(e, TanPhi(pf) * e);
     } else {
-        const Real pf = FrequencyPowerFactor(omegaA_, omegaA_, s, mc_);
+        // The active energy drawn, not divided by a power factor (that would make it apparent energy).
         d_.stretchPowerFactor[i_] = 1;
-        SetEnergies(((shaft * duration_ + losses) / pf) / etaC_, 0);
+        SetEnergies((shaft * duration_ + losses) / etaC_, 0);
     }
 }
 
@@ -221,6 +204,11 @@ void Calculation::BrakingStretch()
 {
     d_.stretchLabels[i_] = " торможение ";
     const Real mbr = (omegaA_ - omegaB_) * inertia_ / duration_ - mc_;
+    if (mbr <= 0) {
+        // The load alone slows the drive at least this fast: the motor drives, it does not brake.
+        SlowDownUnderLoad(-mbr);
+        return;
+    }
     // Energy returned: the motor's share Mbr / (Mbr + Mc) of the kinetic energy (wa^2 - wb^2) * J / 2.
     // Without inertia the drive stores nothing and returns nothing; the share would be 0 / 0 there.
     const Real kinetic = (drive::Sqr(omegaA_) - drive::Sqr(omegaB_)) * inertia_ / 2;
@@ -242,10 +230,31 @@ void Calculation::BrakingStretch()
     }
 }
 
+void Calculation::SlowDownUnderLoad(Real m)
+{
+    drivenSlowDown_ = true;
+    d_.brakingEnergy = 0;
+    const Real losses = CopperLosses(m, duration_);
+    const Real shaft = m * (omegaA_ + omegaB_) / 2; // the motor's own output
+    d_.stretchLosses[i_] = losses.value();
+    d_.stretchShaftPower[i_] = shaft.value();
+    const Real e = (shaft * duration_ + losses) / etaC_;
+    if (d_.converterKind != kCurrentSourceInverter) {
+        // The start's empirical power-factor curve at the motor's torque.
+        const Real pf = 0.6 * (drive::Sqr(m / mn_) * (cN_ - 0.6) + 0.2);
+        d_.stretchPowerFactor[i_] = pf.value();
+        SetEnergies(e, TanPhi(pf) * e);
+    } else {
+        d_.stretchPowerFactor[i_] = 1;
+        SetEnergies(e, 0);
+    }
+}
+
 void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " pеверс ";
     const Real tb = Ask("Участок №" + StretchNumber() + " - реверс " + "\r" + "Время торможения:");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real tm = duration_ - tb;
     d_.motoringTime = tm.value();
     // The braking part draws nothing from the supply and its losses are not counted.
@@ -267,9 +276,9 @@ void Calculation::ReversalStretch()
         e = e + (dEk + losses + shaft * tm) / etaC_; // shaft work over the motoring time Tm
         qe = TanPhi(pf) * e + qe;
     } else {
-        const Real pf = FrequencyPowerFactor(0, omegaB_, SlipFromTorque(d_.motor, mc_), macc);
+        // The active energy drawn, not divided by a power factor; shaft work over the motoring time Tm.
         d_.stretchPowerFactor[i_] = 1;
-        e = ((shaft * tm + losses + dEk) / pf) / etaC_; // shaft work over the motoring time Tm
+        e = (shaft * tm + losses + dEk) / etaC_;
         qe = 0;
     }
     SetEnergies(e, qe);
@@ -291,8 +300,10 @@ void Calculation::FinishStretch()
     const Real e = d_.stretchMainsEnergy;
     d_.stretchActivePower[i_] = (e / t).value();
     d_.stretchReactivePower[i_] = (Real(d_.stretchReactiveEnergy) / t).value();
-    d_.stretchEfficiency[i_] = (w / e).value();
-    if (d_.stretchKind == kDeceleration) {
+    // A stretch that draws nothing and gives nothing (a slow-down the load alone gives) has
+    // efficiency 0.
+    d_.stretchEfficiency[i_] = e == 0 && w == 0 ? 0.0 : (w / e).value();
+    if (d_.stretchKind == kDeceleration && !drivenSlowDown_) {
         if (d_.converterKind == kVoltageSourceInverter)
             d_.stretchEfficiency[i_] = (shaft * t / d_.brakingEnergy).value();
         else

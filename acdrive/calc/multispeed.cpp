@@ -39,10 +39,10 @@ struct RegenerativeStage {
     Real losses; // dWr, J
 };
 
-// Slowing down on one step under motor torque from omegaA to omegaB.
+// Slowing down on one step from omegaA to omegaB, the motor giving the torque the load lacks.
 struct DecelerationStage {
     Real slipA, slipB;
-    Real useful; // Ed, J
+    Real useful; // Ed, the motor's shaft energy, J
     Real losses; // dWd, J
 };
 
@@ -63,12 +63,21 @@ private:
     RealExpr CopperLossRatio(int j) const;
     void LoadStretch(int i) override;
     int FindSpeedStep(int k) const;
+    // The step that drives a start, steady run or reversal to point k: the first step whose
+    // motoring band w0 * (1 - scr) <= |w| <= w0 holds the speed, else FindSpeedStep's; a speed
+    // above that step's w0 is refused (the motor cannot reach it at mains frequency).
+    int MotoringStep(int k) const;
     Real StepAveragePowerFactor(int j, Real a, Real b) const;
 
     MotoringStage Motoring(int j, Real omegaA, Real omegaB, Real t) const;
     RegenerativeStage Regenerative(int j, Real omegaA, Real omegaB, Real t) const;
+    // The braking share of the kinetic energy stored at omegaA that the motor absorbs in a stop
+    // in time t, J.
+    Real BrakingKineticShare(Real omegaA, Real t) const;
     // Losses of plugging to standstill on step 1 from omegaA in time t, J.
     Real PluggingLosses(Real omegaA, Real t) const;
+    // What the mains supply to that plugging, J.
+    Real PluggingDrawn(Real omegaA, Real t, Real losses) const;
     // Losses of dynamic braking to standstill from omegaA in time t with the energy dcEnergy
     // of the DC current, J.
     Real DynamicBrakingLosses(Real omegaA, Real t, Real dcEnergy) const;
@@ -127,7 +136,9 @@ void Calculation::LoadStretch(int i)
     i_ = i;
     SetEnergies(0, 0);
     d_.previousStep = d_.stretchStep;
-    d_.stretchStep = FindSpeedStep(i + 1);
+    const bool braking
+        = ClassifyStretch(d_.tachoPoints[i].speed, d_.tachoPoints[i + 1].speed) == kDeceleration;
+    d_.stretchStep = braking ? FindSpeedStep(i + 1) : MotoringStep(i + 1);
     omegaS_ = d_.workSpeed[i];
     omegaE_ = d_.workSpeed[i + 1];
     duration_ = Real(d_.workTime[i + 1]) - d_.workTime[i];
@@ -150,6 +161,23 @@ int Calculation::FindSpeedStep(int k) const
             return j;
     }
     return steps_;
+}
+
+int Calculation::MotoringStep(int k) const
+{
+    const Real omega = d_.workSpeed[k];
+    if (omega == 0)
+        return 1;
+    const Real magnitude = drive::Abs(omega);
+    for (int j = 1; j <= steps_; ++j) {
+        const Real omega0 = Step(j).synchronousSpeed;
+        if (omega0 * (1 - Real(Step(j).criticalSlip)) <= magnitude && magnitude <= omega0)
+            return j;
+    }
+    const int j = FindSpeedStep(k);
+    if (magnitude > Step(j).synchronousSpeed)
+        Refuse("скорость выше синхронной скорости двигателя");
+    return j;
 }
 
 Real Calculation::StepAveragePowerFactor(int j, Real a, Real b) const
@@ -204,7 +232,7 @@ RegenerativeStage Calculation::Regenerative(int j, Real omegaA, Real omegaB, Rea
     stage.torque = (omegaA - omegaB) * inertia_ / t - mc_;
     stage.slipA = omegaA / omega0 - 1;
     stage.slipB = omegaB / omega0 - 1;
-    const Real share = stage.torque / (stage.torque + mc_);
+    const Real share = BrakingShare(stage.torque, mc_);
     stage.returned = drive::Abs(drive::Sqr(omega0) * inertia_ / 2 * (stage.slipA - stage.slipB)
         * (stage.slipB + stage.slipA + 2) * share);
     stage.losses = CopperLossRatio(j) * (drive::Sqr(stage.slipA) - drive::Sqr(stage.slipB))
@@ -213,13 +241,26 @@ RegenerativeStage Calculation::Regenerative(int j, Real omegaA, Real omegaB, Rea
     return stage;
 }
 
+Real Calculation::BrakingKineticShare(Real omegaA, Real t) const
+{
+    const Real mb = inertia_ * omegaA / t - mc_;
+    return drive::Sqr(omegaA) * inertia_ / 2 * BrakingShare(mb, mc_);
+}
+
 Real Calculation::PluggingLosses(Real omegaA, Real t) const
 {
     const Real omega0 = Step(1).synchronousSpeed;
     const Real mb = inertia_ * omegaA / t - mc_;
     const Real sa = omegaA / omega0 + 1;
-    return (drive::Sqr(sa) - 1) * drive::Sqr(omega0) * inertia_ / 2 * CopperLossRatio(1) * mb / (mb + mc_)
+    return (drive::Sqr(sa) - 1) * drive::Sqr(omega0) * inertia_ / 2 * CopperLossRatio(1)
+        * BrakingShare(mb, mc_)
         + d_.stepConstantLosses[1] * t;
+}
+
+Real Calculation::PluggingDrawn(Real omegaA, Real t, Real losses) const
+{
+    // The mains supply the losses less the kinetic energy the shaft feeds back.
+    return losses - BrakingKineticShare(omegaA, t);
 }
 
 RealExpr Calculation::DcEnergy(RealExpr current, RealExpr t) const
@@ -229,8 +270,7 @@ RealExpr Calculation::DcEnergy(RealExpr current, RealExpr t) const
 
 Real Calculation::DynamicBrakingLosses(Real omegaA, Real t, Real dcEnergy) const
 {
-    const Real mb = inertia_ * omegaA / t - mc_;
-    return drive::Sqr(omegaA) * inertia_ / 2 * mb / (mb + mc_) + dcEnergy;
+    return BrakingKineticShare(omegaA, t) + dcEnergy;
 }
 
 DecelerationStage Calculation::Deceleration(int j, Real omegaA, Real omegaB, Real t) const
@@ -240,12 +280,13 @@ DecelerationStage Calculation::Deceleration(int j, Real omegaA, Real omegaB, Rea
     DecelerationStage stage;
     stage.slipA = 1 - omegaA / omega0;
     stage.slipB = 1 - omegaB / omega0;
-    const Real sa = stage.slipA;
-    const Real sb = stage.slipB;
-    stage.useful = drive::Sqr(omega0) * inertia_ * (sb - sa) * sb + mc_ * omegaB * t;
-    // The method's own deceleration losses, its term (1 - wA / Mc) of a speed over a torque included.
-    stage.losses = (mc_ * omega0 * sb * kR + d_.stepConstantLosses[j]) * t
-        - drive::Sqr(omega0) * inertia_ / 2 * sb * (kR * (sb + sa) * (1 - omegaA / mc_) + 2 * (sb - sa));
+    const Real mdec = inertia_ * (omegaA - omegaB) / t;
+    const Real m = NotBelowZero(mc_ - mdec); // 0: the load alone slows the drive faster, it coasts
+    // Rotor copper of a constant-torque deceleration (ds/dt = Mdec / (J * w0)) and the constant losses.
+    stage.losses = (drive::Sqr(stage.slipB) - drive::Sqr(stage.slipA)) * drive::Sqr(omega0) * inertia_ / 2
+            * kR * m / mdec
+        + d_.stepConstantLosses[j] * t;
+    stage.useful = m * (omegaA + omegaB) / 2 * t;
     return stage;
 }
 
@@ -297,6 +338,7 @@ void Calculation::SteppedStart()
         if (j == c_) {
             omegaB = drive::Abs(omegaE_);
             t = duration_ - time;
+            CheckLastStageTime(t.value());
         } else {
             const std::string prefix
                 = StretchLine("Pазгон -  участок №") + "cтупень №" + std::to_string(j) + "\r\r";
@@ -372,7 +414,8 @@ void Calculation::ReversalStretch()
     const Real plugging = PluggingLosses(omegaA, tp);
     const Real pluggingPf = StepAveragePowerFactor(1, -omegaA, 0);
     SetPowerFactor(pluggingPf);
-    AddEnergies(plugging, TanPhi(pluggingPf) * plugging);
+    const Real pluggingDrawn = PluggingDrawn(omegaA, tp, plugging);
+    AddEnergies(pluggingDrawn, TanPhi(pluggingPf) * pluggingDrawn);
     AddLosses(plugging);
     omegaA = 0;
 
@@ -431,16 +474,19 @@ void Calculation::FirstSpeedBraking()
 {
     d_.stretchShaftPower[i_] = 0;
     d_.stretchLabels[i_] = " торможение ";
+    // The braking torque and its share of the stored energy are formed before the choice, so a
+    // stop of no duration asks nothing.
+    const Real omegaA = drive::Abs(omegaS_);
+    const Real absorbed = BrakingKineticShare(omegaA, duration_);
     const bool dynamic
         = AskChoice("Торможение,  участок №" + StretchNumber() + ":", " Динамическое ", " Противовключением");
-    const Real omegaA = drive::Abs(omegaS_);
     if (dynamic) {
         d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
         const Real current
             = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
         const Real dc = DcEnergy(current, duration_);
         SetEnergies(dc, 0);
-        d_.stretchLosses[i_] = DynamicBrakingLosses(omegaA, duration_, dc).value();
+        d_.stretchLosses[i_] = (absorbed + dc).value();
         SetPowerFactor(1);
     } else {
         d_.stretchLabels[i_] += " противовключением";
@@ -448,7 +494,9 @@ void Calculation::FirstSpeedBraking()
         d_.stretchLosses[i_] = losses.value();
         const Real pf = StepAveragePowerFactor(1, -omegaA, 0);
         SetPowerFactor(pf);
-        SetEnergies(losses, TanPhi(pf) * losses);
+        // The mains supply the losses less the kinetic energy the shaft feeds back.
+        const Real drawn = losses - absorbed;
+        SetEnergies(drawn, TanPhi(pf) * drawn);
     }
 }
 
@@ -483,6 +531,8 @@ void Calculation::RegenerativeBraking()
         omegaA = omegaB;
     }
     const Real rest = duration_ - time; // tr, s
+    if (omegaE_ == 0)
+        CheckLastStageTime(rest.value()); // the final stop takes what the stages leave
 
     if (omegaE_ == 0) {
         if (AskChoice(" Торможение,  участок №" + StretchNumber(), " Динамическое  ", " Противовключением")) {
@@ -496,7 +546,8 @@ void Calculation::RegenerativeBraking()
             AddLosses(plugging);
             const Real pf = StepAveragePowerFactor(1, -omegaA, 0);
             SetPowerFactor(pf);
-            AddEnergies(plugging, TanPhi(pf) * plugging);
+            const Real drawn = PluggingDrawn(omegaA, rest, plugging);
+            AddEnergies(drawn, TanPhi(pf) * drawn);
         }
     } else {
         const Real omegaB = drive::Abs(omegaE_);
@@ -541,7 +592,10 @@ void Calculation::FinishStretch()
     d_.stretchActivePower[i_] = (Real(d_.stretchMainsEnergy) / duration_).value();
     d_.stretchReactivePower[i_] = (Real(d_.stretchReactiveEnergy) / duration_).value();
     // The method's efficiency: shaft energy over shaft energy plus losses, not over the energy drawn.
-    d_.stretchEfficiency[i_] = (useful / (useful + d_.stretchLosses[i_])).value();
+    // A regenerative braking whose load alone stops the drive returns nothing (its useful energy
+    // is minus its losses): it shows 0.
+    const Real whole = useful + d_.stretchLosses[i_];
+    d_.stretchEfficiency[i_] = whole == 0 && useful != 0 ? 0.0 : (useful / whole).value();
 }
 
 } // namespace

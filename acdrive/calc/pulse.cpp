@@ -26,11 +26,12 @@ public:
 
 private:
     void LoadStretch(int i) override;
-    // Loss power at the relative load x (the squared ratio of the motor torque to Mn), W.
-    RealExpr LossPower(RealExpr x) const;
-    // Power factor of the equivalent circuit with the pulse-regulated added resistance, at the
-    // slip of the static torque.
-    Real PulsePowerFactor() const;
+    // Loss power of a transient at the motor torque m and the stretch's mean slip, W: the stator
+    // and fixed losses at the relative load x = (m / Mn)^2 and the rotor circuit's slip power.
+    RealExpr TransientLossPower(RealExpr m, RealExpr meanSlip) const;
+    // Power factor of the equivalent circuit at the motor torque m: whatever resistance the pulse
+    // regulator adds, the rotor branch at that torque is R2' / s_nat(m).
+    Real PulsePowerFactor(Real m) const;
     void TimeIntervalWarning();
 
     void ReversalStretch() override;
@@ -38,7 +39,7 @@ private:
     void BrakingStretch() override;
     void DynamicBraking(Real md);
     void PluggingBraking(Real md);
-    void DecelerationStretch();
+    void DecelerationStretch(Real md);
     void StartStretch() override;
     void FinishStretch() override;
 
@@ -89,6 +90,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     ra_ = Ask(" Привед. акт. добавочное сопр. ротора ");
     d_.addedRotorResistance = ra_.value();
 
+    RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
 }
 
@@ -103,16 +105,23 @@ void Calculation::LoadStretch(int i)
     pause_ = false;
 }
 
-RealExpr Calculation::LossPower(RealExpr x) const
+RealExpr Calculation::TransientLossPower(RealExpr m, RealExpr meanSlip) const
 {
-    // 1.1 on the copper losses and 0.97 as the constant share of the fixed losses: the method's own.
-    return 1.1 * (p1n_ * (k0_ + (1 - k0_) * x) + p2n_ * x) + padd_ * (0.97 + (1 - Real(0.97)) * x);
+    const Real x = drive::Sqr(m / mn_);
+    // 1.1 on the stator copper losses and 0.97 as the constant share of the fixed losses: the
+    // method's own. The rotor circuit (motor and pulse resistor) takes the slip power M * w0 * s.
+    return 1.1 * p1n_ * (k0_ + (1 - k0_) * x) + padd_ * (0.97 + (1 - Real(0.97)) * x)
+        + m * omega0_ * meanSlip;
 }
 
-Real Calculation::PulsePowerFactor() const
+Real Calculation::PulsePowerFactor(Real m) const
 {
-    const Real s = SlipFromTorque(d_.motor, mc_);
-    const Real r = (r2_ + 0.56 * ra_) / s; // the method counts 0.56 of the pulsed added resistance
+    if (m == 0) {
+        // No torque: the rotor branch is open, only the stator and magnetizing branch remain.
+        return r1_ / drive::Sqrt(drive::Sqr(r1_) + drive::Sqr(x1_ + xm_));
+    }
+    const Real s = SlipFromTorque(d_.motor, m);
+    const Real r = r2_ / s; // the rotor branch at torque m, R2,total / s = R2' / s_nat(m)
     const Real resistance = drive::Sqr(xm_) * r / (drive::Sqr(r) + drive::Sqr(xs_)) + r1_;
     const Real reactance = xm_ * (drive::Sqr(r) + x2_ * xs_) / (drive::Sqr(r) + drive::Sqr(xs_)) + x1_;
     return drive::Cos(drive::ArcTan(reactance / resistance));
@@ -127,21 +136,26 @@ void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " реверс";
     const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real ta = duration_ - tb;
-    const Real mb = inertia_ * omega1_ / tb + mc_;
+    // The braking part's torque: what the load does not brake by itself (0: the drive coasts).
+    const Real md = inertia_ * omega1_ / tb;
+    const Real mb = NotBelowZero(md - mc_);
     if (mb <= 0)
         TimeIntervalWarning();
-    const Real brakingLosses = LossPower(drive::Sqr(mb / mn_)) * tb;
-    const Real ma = inertia_ * omega2_ / ta - mc_;
+    const Real brakingLosses = TransientLossPower(mb, 1 + omega1_ / (2 * omega0_)) * tb;
+    const Real ma = inertia_ * omega2_ / ta + mc_; // the acceleration part's torque
     if (ma <= 0)
         TimeIntervalWarning();
     const Real wk = drive::Sqr(omega2_) * inertia_ / 2;
-    const Real accelerationLosses = LossPower(drive::Sqr(ma / mn_)) * ta;
+    const Real accelerationLosses = TransientLossPower(ma, 1 - omega2_ / (2 * omega0_)) * ta;
     d_.stretchLosses[i_] = (brakingLosses + accelerationLosses).value();
     const Real shaft = mc_ * omega2_ / 2;
     d_.stretchShaftPower[i_] = shaft.value();
-    const Real c = PulsePowerFactor();
-    const Real e = brakingLosses + accelerationLosses + wk + shaft * ta;
+    const Real c = PulsePowerFactor(ma);
+    // The braking part draws its losses less the kinetic energy the shaft feeds back.
+    const Real fedBack = drive::Sqr(omega1_) * inertia_ / 2 * BrakingShare(md - mc_, mc_);
+    const Real e = brakingLosses + accelerationLosses + wk + shaft * ta - fedBack;
     const Real qe = TanPhi(c) * (accelerationLosses + wk + shaft * ta);
     SetEnergies(e, qe);
     d_.stretchPowerFactor[i_] = (1 / drive::Sqrt(1 + drive::Sqr(qe / e))).value();
@@ -168,15 +182,15 @@ void Calculation::SteadyStretch()
     d_.stretchLabels[i_] = " установившийся режим ";
     if (duration_ <= 0)
         TimeIntervalWarning();
-    // Not LossPower(x): the method's steady run counts the rotor losses as Mc * w0 * s * x and
-    // puts the factor 1.1 on the stator losses alone.
+    // The rotor circuit takes the slip power Mc * w0 * s; the factor 1.1 is on the stator losses
+    // alone.
     const Real losses
-        = (mc_ * omega0_ * s * x + 1.1 * p1n_ * (k0_ + (1 - k0_) * x) + padd_ * (0.97 + (1 - Real(0.97)) * x))
+        = (mc_ * omega0_ * s + 1.1 * p1n_ * (k0_ + (1 - k0_) * x) + padd_ * (0.97 + (1 - Real(0.97)) * x))
         * duration_;
     d_.stretchLosses[i_] = losses.value();
     const Real shaft = mc_ * omega;
     d_.stretchShaftPower[i_] = shaft.value();
-    const Real c = PulsePowerFactor();
+    const Real c = PulsePowerFactor(mc_);
     d_.stretchPowerFactor[i_] = c.value();
     const Real e = shaft * duration_ + losses;
     SetEnergies(e, TanPhi(c) * e);
@@ -185,10 +199,11 @@ void Calculation::SteadyStretch()
 void Calculation::BrakingStretch()
 {
     const Real md = (omega1_ - omega2_) * inertia_ / duration_;
-    if (md <= mc_)
+    // A slow-down the motor would have to brake, which this method cannot.
+    if (md > mc_ && omega2_ != 0)
         TimeIntervalWarning();
     if (omega2_ != 0 || md <= mc_) {
-        DecelerationStretch();
+        DecelerationStretch(md);
     } else if (d_.driveType == 2) {
         DynamicBraking(md);
     } else if (AskChoice(
@@ -202,12 +217,12 @@ void Calculation::BrakingStretch()
 void Calculation::DynamicBraking(Real md)
 {
     d_.stretchLabels[i_] = " режим динамического торможения";
-    const Real mb = md - mc_;
     const Real mkd = Ask("Участок №" + StretchNumber() + "\r" + " Крит. момент дин. торможения ");
     // The method's stator losses of the DC excitation, which are all the braking draws.
     const Real statorLosses = 2.2 * k0_ * p1n_ * sn_ * mkd / (rho_ * mn_) * duration_;
-    d_.stretchLosses[i_]
-        = (statorLosses + drive::Sqr(mb / mkd) * 1.1 * p2n_ * rho_ * duration_ / sn_).value();
+    // The rotor circuit absorbs the motor's braking share of the stored kinetic energy.
+    const Real rotorLosses = inertia_ * drive::Sqr(omega1_) / 2 * BrakingShare(md - mc_, mc_);
+    d_.stretchLosses[i_] = (statorLosses + rotorLosses).value();
     d_.stretchPowerFactor[i_] = 1;
     d_.stretchShaftPower[i_] = 0;
     SetEnergies(statorLosses, 0);
@@ -216,26 +231,27 @@ void Calculation::DynamicBraking(Real md)
 void Calculation::PluggingBraking(Real md)
 {
     d_.stretchLabels[i_] = " торможения противовключением ";
-    const Real mb = md + mc_;
-    const Real losses = LossPower(drive::Sqr(mb / mn_)) * duration_;
+    const Real mb = NotBelowZero(md - mc_); // the load helps the stop
+    const Real losses = TransientLossPower(mb, 1 + omega1_ / (2 * omega0_)) * duration_;
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = 0;
-    const Real c = PulsePowerFactor();
+    const Real c = PulsePowerFactor(mb);
     d_.stretchPowerFactor[i_] = c.value();
-    SetEnergies(losses, TanPhi(c) * losses);
+    // The mains supply the losses less the kinetic energy the shaft feeds back.
+    const Real e = losses - inertia_ * drive::Sqr(omega1_) / 2 * BrakingShare(md - mc_, mc_);
+    SetEnergies(e, TanPhi(c) * e);
 }
 
-void Calculation::DecelerationStretch()
+void Calculation::DecelerationStretch(Real md)
 {
     d_.stretchLabels[i_] = " замедление";
-    const Real m = (omega1_ - omega2_) * inertia_ / duration_ + mc_;
-    if (m <= 0)
-        TimeIntervalWarning();
-    const Real losses = LossPower(drive::Sqr(m / mn_)) * duration_;
+    // The motor gives only the torque the load lacks for this slow-down (0: the drive coasts).
+    const Real m = NotBelowZero(mc_ - md);
+    const Real losses = TransientLossPower(m, 1 - (omega1_ + omega2_) / (2 * omega0_)) * duration_;
     d_.stretchLosses[i_] = losses.value();
-    const Real shaft = (omega1_ + omega2_) * mc_ / 2;
+    const Real shaft = (omega1_ + omega2_) * m / 2; // the motor's own output
     d_.stretchShaftPower[i_] = shaft.value();
-    const Real c = PulsePowerFactor();
+    const Real c = PulsePowerFactor(m);
     d_.stretchPowerFactor[i_] = c.value();
     const Real e = shaft * duration_ + losses;
     SetEnergies(e, TanPhi(c) * e);
@@ -249,11 +265,11 @@ void Calculation::StartStretch()
     if (m <= 0)
         TimeIntervalWarning();
     const Real wk = (drive::Sqr(omega2_) - drive::Sqr(omega1_)) * inertia_ / 2;
-    const Real losses = LossPower(drive::Sqr(m / mn_)) * duration_;
+    const Real losses = TransientLossPower(m, 1 - (omega1_ + omega2_) / (2 * omega0_)) * duration_;
     d_.stretchLosses[i_] = losses.value();
     const Real shaft = (omega2_ + omega1_) * mc_ / 2;
     d_.stretchShaftPower[i_] = shaft.value();
-    const Real c = PulsePowerFactor();
+    const Real c = PulsePowerFactor(m);
     d_.stretchPowerFactor[i_] = c.value();
     const Real e = wk + losses + shaft * duration_;
     SetEnergies(e, TanPhi(c) * e);
@@ -274,7 +290,8 @@ void Calculation::FinishStretch()
     const Real e = d_.stretchMainsEnergy;
     d_.stretchActivePower[i_] = (e / duration_).value();
     d_.stretchReactivePower[i_] = (Real(d_.stretchReactiveEnergy) / duration_).value();
-    d_.stretchEfficiency[i_] = (w / e).value();
+    // A stretch that draws nothing and gives nothing has efficiency 0.
+    d_.stretchEfficiency[i_] = e == 0 && w == 0 ? 0.0 : (w / e).value();
 }
 
 } // namespace

@@ -67,6 +67,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     p0_ = ((1 - etaN) / etaN - sN / (1 - sN) * (r1_ / r2_ + 1)) * Real(m.ratedPower) * 1000;
     d_.constantLosses = p0_.value();
 
+    RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
 }
 
@@ -178,6 +179,7 @@ void Calculation::SteppedStart()
         } else {
             d_.stretchAddedResistance[i_] = saved;
             stepTime = duration_ - elapsed;
+            CheckLastStageTime(stepTime.value());
             omegaB = drive::Abs(d_.workSpeed[i_ + 1]);
         }
         const Real wk = (omegaB + omegaA) * mc_ / 2 * stepTime;
@@ -251,34 +253,40 @@ void Calculation::DecelerationStretch()
 {
     d_.stretchLabels[i_] = "замедление";
     AskAddedResistance();
+    const Real mdec = inertia_ * (omegaA_ - omegaB_) / duration_;
+    if (mdec > mc_) // the load alone cannot slow the drive so fast: the motor coasts
+        TimeIntervalWarning("Участок №" + StretchNumber());
     const Real sa = 1 - omegaA_ / omega0_;
     const Real sb = 1 - omegaB_ / omega0_;
     d_.motoringTime = duration_.value();
-    const Real mp = mc_ + 0.001; // the method's 0.001 N*m keeps wa / Mp defined at no load
-    const Real kR = CopperLossRatio();
-    const Real u = drive::Sqr(omega0_) * inertia_ * (sb - sa) * sb + mp * omegaB_ * duration_;
-    // The method's own deceleration losses, its term (1 - wa / Mp) of a speed over a torque included.
-    const Real losses = (mp * omega0_ * sb * kR + p0_) * duration_
-        - (drive::Sqr(omega0_) * inertia_ / 2) * sb * (kR * (sb + sa) * (1 - omegaA_ / mp) + 2 * (sb - sa));
+    const Real m = NotBelowZero(mc_ - mdec);
+    // Rotor copper of a constant-torque deceleration (ds/dt = Mdec / (J * w0)) and the constant losses.
+    const Real losses = (drive::Sqr(sb) - drive::Sqr(sa)) * (drive::Sqr(omega0_) * inertia_ / 2)
+            * CopperLossRatio() * m / mdec
+        + p0_ * duration_;
+    const Real shaft = m * (omegaA_ + omegaB_) / 2; // the motor's own output at its torque M
     const Real pf = AveragePowerFactor(omegaA_, omegaB_);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = pf.value();
-    const Real e = losses + u;
+    const Real e = losses + shaft * duration_;
     SetEnergies(e, TanPhi(pf) * e);
-    d_.stretchShaftPower[i_] = (u / duration_).value();
+    d_.stretchShaftPower[i_] = shaft.value();
 }
 
 void Calculation::PluggingBraking(Real sa, Real mbr)
 {
     d_.stretchLabels[i_] += "  противовключением";
     AskAddedResistance();
+    const Real share = BrakingShare(mbr, mc_);
     const Real losses
-        = (drive::Sqr(sa) - 1) * (drive::Sqr(omega0_) * inertia_ / 2) * CopperLossRatio() * mbr / (mbr + mc_)
+        = (drive::Sqr(sa) - 1) * (drive::Sqr(omega0_) * inertia_ / 2) * CopperLossRatio() * share
         + duration_ * p0_;
     const Real pf = AveragePowerFactor(-omegaA_, 0);
     d_.stretchLosses[i_] = losses.value();
     d_.stretchPowerFactor[i_] = pf.value();
-    SetEnergies(losses, TanPhi(pf) * losses);
+    // The mains supply the losses less the braking share of the kinetic energy the shaft feeds back.
+    const Real e = losses - (inertia_ * drive::Sqr(omegaA_) / 2) * share;
+    SetEnergies(e, TanPhi(pf) * e);
     d_.stretchShaftPower[i_] = 0;
 }
 
@@ -291,7 +299,8 @@ void Calculation::DynamicBraking(Real mbr)
     const Real e = pdc * duration_;
     SetEnergies(e, 0);
     d_.stretchPowerFactor[i_] = 1;
-    d_.stretchLosses[i_] = ((inertia_ * drive::Sqr(omegaA_) / 2) * mbr / (mbr + mc_) + e).value();
+    // The braking share of the kinetic energy turned into heat in the motor, plus the DC energy.
+    d_.stretchLosses[i_] = ((inertia_ * drive::Sqr(omegaA_) / 2) * BrakingShare(mbr, mc_) + e).value();
     d_.stretchShaftPower[i_] = 0;
 }
 
@@ -300,6 +309,7 @@ void Calculation::ReversalStretch()
     AskAddedResistance();
     d_.stretchLabels[i_] = "реверс";
     const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real sa = omegaA_ / omega0_ + 1;
     const Real sb = 1 - omegaB_ / omega0_;
     const Real pf = AveragePowerFactor(-omegaA_, omegaB_);
@@ -310,13 +320,16 @@ void Calculation::ReversalStretch()
     const Real macc = inertia_ * omegaB_ / tm + mc_;
     if (mbr <= 0)
         TimeIntervalWarning("Участок №" + StretchNumber());
-    const Real l = (1 - drive::Sqr(sb)) * macc / (macc - mc_) + (drive::Sqr(sa) - 1) * mbr / (mbr + mc_);
+    const Real share = BrakingShare(mbr, mc_);
+    const Real l = (1 - drive::Sqr(sb)) * macc / (macc - mc_) + (drive::Sqr(sa) - 1) * share;
     const Real losses = drive::Sqr(omega0_) * l * inertia_ / 2 * CopperLossRatio() + (tb + tm) * p0_;
     const Real shaft = mc_ * omegaB_ / 2;
     const Real dEk = drive::Sqr(omegaB_) * inertia_ / 2;
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
-    const Real e = shaft * tm + losses + dEk;
+    // The plugging part draws its losses less the kinetic energy the shaft feeds back.
+    const Real fedBack = (inertia_ * drive::Sqr(omegaA_) / 2) * share;
+    const Real e = shaft * tm + losses + dEk - fedBack;
     SetEnergies(e, TanPhi(pf) * e);
 }
 

@@ -37,8 +37,12 @@ public:
 private:
     void LoadStretch(int i) override;
     // Losses of a start, deceleration, plugging or reversal part: d the difference of the squared
-    // slips, lambda the log term, f the torque factor, J.
-    Real TransientLosses(Real d, Real lambda, Real f) const;
+    // slips, lambda the log term, f the torque factor.
+    struct Transient {
+        Real losses; // A1 + A2 + A3, the motor's, J
+        Real addedResistorHeat; // (rR - 1) * A2, the added rotor resistor's, J
+    };
+    Transient TransientLosses(Real d, Real lambda, Real f) const;
     // Kj = J * w0 / Mn, s: a symbol of the stretch, evaluated where a formula uses it.
     RealExpr Kj() const;
     // cT = 0.6 * (g * (cN - 0.6) + 0.2) for the torque ratio term g.
@@ -76,7 +80,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.driveType = AskChoice("Тип привода :", "реверсивный", "нереверсивный") ? 1 : 2;
     mn_ = Real(m.ratedPower) * 1000 / ((1 - sN_) * omega0_);
     d_.ratedTorque = mn_.value();
-    etaC_ = Ask("Коэффициент полезного\rдействия преобразователя");
+    etaC_ = CheckedConverterEfficiency(Ask("Коэффициент полезного\rдействия преобразователя"));
     d_.converterEfficiency = etaC_.value();
 
     Real req, xeq;
@@ -102,6 +106,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     rR_ = (r2_ + d_.addedRotorResistance) / r2_;
     d_.rotorResistanceRatio = rR_.value();
 
+    RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
 }
 
@@ -123,13 +128,14 @@ RealExpr Calculation::Kj() const
     return inertia_ * omega0_ / mn_;
 }
 
-Real Calculation::TransientLosses(Real d, Real lambda, Real f) const
+Calculation::Transient Calculation::TransientLosses(Real d, Real lambda, Real f) const
 {
     const Real a1 = 1.1 * (d * (1 - k0_) / (sN_ * rR_) + lambda * 2 * k0_ * sN_ * rR_) * Kj() * p1n_ / 2 * f;
     const Real a2 = 1.1 * d * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * f;
     // The fixed-loss term carries no factor 1.1, unlike the copper-loss terms: the method's own.
     const Real a3 = (d * (1 - kf_) + lambda * 2 * kf_ * sN_ * rR_) * Kj() * pf_ / 2 * f;
-    return a1 + a2 + a3;
+    // A2 is the motor's share of the rotor circuit's heat; the added resistor takes (rR - 1) * A2.
+    return { a1 + a2 + a3, (rR_ - 1) * a2 };
 }
 
 RealExpr Calculation::EmpiricalPowerFactor(RealExpr g) const
@@ -147,16 +153,18 @@ void Calculation::StartStretch()
     const Real lambda = -drive::Ln(sy);
     const Real m = inertia_ * drive::Abs(speedB_ - speedA_) / duration_ + mc_;
     const Real f = m / (m - mc_);
-    const Real losses = TransientLosses(d, lambda, f);
+    const Transient t = TransientLosses(d, lambda, f);
     const Real shaft = drive::Abs(speedA_ + speedB_) * mc_ / 2;
     const Real c = EmpiricalPowerFactor(drive::Sqrt(m / mn_));
-    d_.stretchLosses[i_] = losses.value();
+    d_.stretchLosses[i_] = t.losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = c.value();
-    // Energy drawn: shaft work, losses and the kinetic energy (wb^2 - wa^2) * J / 2 given to the
-    // drive, over the converter efficiency; reactive energy tan(phi) * E.
-    const Real e
-        = (shaft * duration_ + losses + (drive::Sqr(omegaB_) - drive::Sqr(omegaA_)) * inertia_ / 2) / etaC_;
+    // Energy drawn: shaft work, losses, the added rotor resistor's heat and the kinetic energy
+    // (wb^2 - wa^2) * J / 2 given to the drive, over the converter efficiency; reactive energy
+    // tan(phi) * E.
+    const Real e = (shaft * duration_ + t.losses + t.addedResistorHeat
+                       + (drive::Sqr(omegaB_) - drive::Sqr(omegaA_)) * inertia_ / 2)
+        / etaC_;
     SetEnergies(e, TanPhi(c) * e);
 }
 
@@ -172,7 +180,8 @@ void Calculation::SteadyStretch()
     const Real shaft = (1 - s) * mc_ * omega0_;
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
-    const Real e = shaft * duration_ + losses; // not divided by the converter efficiency: the method's own
+    // The converter's losses are drawn in a steady run too: E over the converter efficiency.
+    const Real e = (shaft * duration_ + losses) / etaC_;
 
     if (pause) {
         // A pause draws nothing (its losses and shaft power come out 0): its power factor is shown
@@ -228,27 +237,27 @@ void Calculation::BrakingStretch()
 
 void Calculation::DecelerationStretch(Real mdec)
 {
-    const Real m = mdec + mc_;
+    // The motor gives only the torque the load lacks for this deceleration; 0: the drive coasts.
+    const Real m = NotBelowZero(mc_ - mdec);
     const Real sx = 1 - omegaA_ / omega0_;
     const Real sy = 1 - omegaB_ / omega0_;
     const Real d = drive::Sqr(sy) - drive::Sqr(sx);
     const Real lambda = -drive::Ln(sy);
-    const Real f = m / (m + mc_);
-    const Real losses = TransientLosses(d, lambda, f);
+    const Real f = m / mdec; // the motor's share of the deceleration's slip change
+    const Transient t = TransientLosses(d, lambda, f);
     d_.motoringTime = duration_.value();
-    const Real shaft = drive::Abs(speedB_ + speedA_) * mc_ / 2;
+    const Real shaft = (omegaA_ + omegaB_) * m / 2; // the motor's own output
     const Real c = EmpiricalPowerFactor(drive::Sqr(m / mn_));
-    d_.stretchLosses[i_] = losses.value();
+    d_.stretchLosses[i_] = t.losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = c.value();
-    const Real e = (shaft * duration_ + losses) / etaC_;
+    const Real e = (shaft * duration_ + t.losses + t.addedResistorHeat) / etaC_;
     SetEnergies(e, TanPhi(c) * e); // reactive energy tan(phi) * E
 }
 
 void Calculation::DynamicBraking(Real mdec)
 {
     const Real sd = omegaA_ / omega0_;
-    const Real mbr = mdec + mc_;
     const Real logArgument = 20 * (sd - 0.05);
     if (logArgument <= 0) {
         // Braking from at most 0.05 * w0: the losses model counts the slips from sd down to 0.05,
@@ -261,14 +270,18 @@ void Calculation::DynamicBraking(Real mdec)
         zeroQuotientsShownAsZero_ = true;
         return;
     }
-    const Real losses = 1.1
-            * (drive::Sqr(sd - 0.05) * (1 - k0_) / (sN_ * rR_) - drive::Ln(logArgument) * k0_ * sN_ * rR_)
-            * Kj() * p1n_ / 2 * mbr / (mbr - mc_)
-        + 1.1 * drive::Sqr(sd - 0.05) * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * mbr / (mbr - mc_);
-    d_.stretchLosses[i_] = losses.value();
+    // The motor's braking share of the stored energy: what the load does not stop by itself.
+    const Real f = BrakingShare(mdec - mc_, mc_);
+    const Real stator = 1.1
+        * (drive::Sqr(sd - 0.05) * (1 - k0_) / (sN_ * rR_) - drive::Ln(logArgument) * k0_ * sN_ * rR_) * Kj()
+        * p1n_ / 2 * f;
+    const Real rotor = 1.1 * drive::Sqr(sd - 0.05) * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * f;
+    d_.stretchLosses[i_] = (stator + rotor).value();
     d_.stretchPowerFactor[i_] = 0.4; // the method's fixed power factor of DC injection braking
     d_.stretchShaftPower[i_] = 0;
-    SetEnergies(losses, TanPhi(0.4) * losses); // reactive energy tan(phi) * E at cos(phi) = 0.4
+    // The mains feed the stator's DC part only; the rotor's heat comes from the shaft.
+    const Real e = stator / etaC_;
+    SetEnergies(e, TanPhi(0.4) * e); // reactive energy tan(phi) * E at cos(phi) = 0.4
 }
 
 void Calculation::PluggingBraking(Real mdec)
@@ -278,13 +291,15 @@ void Calculation::PluggingBraking(Real mdec)
     const Real sy = 1 + omegaB_ / omega0_;
     const Real d = drive::Sqr(sx) - drive::Sqr(sy);
     const Real lambda = drive::Ln(2 - sy);
-    const Real f = mbr / (mbr - mc_);
-    const Real losses = TransientLosses(d, lambda, f);
+    const Real f = BrakingShare(mdec - mc_, mc_); // the motor's braking share of the stop
+    const Transient t = TransientLosses(d, lambda, f);
     const Real c = EmpiricalPowerFactor(drive::Sqrt(mbr / mn_));
-    d_.stretchLosses[i_] = losses.value();
+    d_.stretchLosses[i_] = t.losses.value();
     d_.stretchShaftPower[i_] = 0;
     d_.stretchPowerFactor[i_] = c.value();
-    SetEnergies(losses, TanPhi(c) * losses);
+    // The mains supply the losses less the kinetic energy the shaft feeds back.
+    const Real e = (t.losses - inertia_ * drive::Sqr(omegaA_) / 2 * f + t.addedResistorHeat) / etaC_;
+    SetEnergies(e, TanPhi(c) * e);
 }
 
 void Calculation::ReversalStretch()
@@ -292,6 +307,7 @@ void Calculation::ReversalStretch()
     d_.stretchLabels[i_] = "реверс";
     const Real tb = Ask("Участок №" + StretchNumber() + " -реверс. " + "\r" + "время торможения Tторм < "
         + drive::FormatFixed(duration_.value(), 3, 2) + " c.");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real tm = duration_ - tb;
     d_.motoringTime = tm.value();
 
@@ -301,12 +317,13 @@ void Calculation::ReversalStretch()
     const Real db = drive::Sqr(sxb) - drive::Sqr(syb);
     const Real lambdab = drive::Ln(2 - syb);
     const Real mbr = inertia_ * omegaA_ / tb + mc_;
-    const Real fb = mbr / (mbr + mc_);
-    const Real brakingLosses = TransientLosses(db, lambdab, fb);
+    const Real fb = BrakingShare(inertia_ * omegaA_ / tb - mc_, mc_); // the motor's braking share
+    const Transient braking = TransientLosses(db, lambdab, fb);
     const Real c1 = EmpiricalPowerFactor(drive::Sqr(mbr / mn_));
-    d_.stretchLosses[i_] = brakingLosses.value();
+    d_.stretchLosses[i_] = braking.losses.value();
     d_.stretchPowerFactor[i_] = c1.value();
-    Real e = brakingLosses;
+    // The plugging draws its losses less the kinetic energy the shaft feeds back.
+    Real e = (braking.losses - inertia_ * drive::Sqr(omegaA_) / 2 * fb + braking.addedResistorHeat) / etaC_;
     Real qe = TanPhi(c1) * e; // reactive energy tan(phi) * E
 
     // Acceleration in the other direction; its losses are the ones the stretch keeps.
@@ -316,15 +333,17 @@ void Calculation::ReversalStretch()
     const Real lambdaa = -drive::Ln(sya);
     const Real macc = inertia_ * omegaB_ / tm + mc_;
     const Real fa = macc / (macc - mc_);
-    const Real accelerationLosses = TransientLosses(da, lambdaa, fa);
-    d_.stretchLosses[i_] = accelerationLosses.value();
+    const Transient acceleration = TransientLosses(da, lambdaa, fa);
+    d_.stretchLosses[i_] = acceleration.losses.value();
     const Real shaft = mc_ * omegaB_ / 2;
     d_.stretchShaftPower[i_] = shaft.value();
     // The acceleration part's power factor is taken at the braking torque again: the method's own.
     const Real c2 = EmpiricalPowerFactor(drive::Sqr(mbr / mn_));
-    // Energy drawn: shaft work, losses and the kinetic energy wb^2 * J / 2 given to the drive;
-    // reactive energy tan(phi) * E.
-    const Real e2 = shaft * tm + accelerationLosses + drive::Sqr(omegaB_) * inertia_ / 2;
+    // Energy drawn: shaft work, losses, the added resistor's heat and the kinetic energy
+    // wb^2 * J / 2 given to the drive, over the converter efficiency; reactive energy tan(phi) * E.
+    const Real e2 = (shaft * tm + acceleration.losses + acceleration.addedResistorHeat
+                        + drive::Sqr(omegaB_) * inertia_ / 2)
+        / etaC_;
     const Real q2 = TanPhi(c2) * e2;
 
     e += e2;
@@ -351,7 +370,9 @@ void Calculation::FinishStretch()
     }
     d_.stretchActivePower[i_] = (e / t).value();
     d_.stretchReactivePower[i_] = (qe / t).value();
-    d_.stretchEfficiency[i_] = (w / e).value();
+    // A stretch that draws nothing and gives nothing (an unloaded run, a coasting slow-down)
+    // has efficiency 0.
+    d_.stretchEfficiency[i_] = e == 0 && w == 0 ? 0.0 : (w / e).value();
 }
 
 } // namespace

@@ -120,6 +120,40 @@ INSTANTIATE_TEST_SUITE_P(Table, FrequencyBrakingEnergy,
         ReturnedCase { "static_torque_half_the_deceleration_torque", 49, 1200.50, -2205.97 }),
     drivetest::CaseName());
 
+// A slow-down the load alone brakes, 0.5 kg*m^2, with the direct converter at 0.8: the motor
+// drives it with M = Mc - Mdec as a start would, at the start's power factor.
+struct SlowDownCase {
+    const char* name;
+    std::vector<TachoPoint> points;
+    double torque;
+    double losses, activePower, efficiency;
+};
+
+class FrequencySlowDown : public ::testing::TestWithParam<SlowDownCase> { };
+
+TEST_P(FrequencySlowDown, IsDrivenWithTheTorqueTheLoadLacks)
+{
+    AcWorkingData d = CageSample();
+    SetDiagram(d, GetParam().points, GetParam().torque);
+    drive::ScriptedPrompter p({ "", "1" });
+    drive::LineBuffer pane;
+    RunFrequency(d, p, pane);
+    EXPECT_EQ(d.stretchLabels[1], " торможение ");
+    EXPECT_EQ(d.brakingEnergy, 0);
+    EXPECT_PRINTED(d.stretchLosses[1], GetParam().losses, 2);
+    EXPECT_PRINTED(d.stretchActivePower[1], GetParam().activePower, 2);
+    EXPECT_PRINTED(d.stretchEfficiency[1], GetParam().efficiency, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, FrequencySlowDown,
+    ::testing::Values(
+        // 98 -> 80 1/s in 2 s under 30 N*m: M = 30 - 4.5 = 25.5 N*m, P2 = 25.5 * 89 = 2269.5 W,
+        // losses (25.5^2 / 2072.721) * 1.608040 * 104.7 * 2 = 105.64 J, E = (4539 + 105.64) / 0.8.
+        SlowDownCase { "under_load", { { 0, 98 }, { 2, 80 } }, 30, 105.64, 2902.90, 0.7818 },
+        // 98 -> 50 1/s in 4.8 s under 5 N*m: Mdec = Mc, the motor gives no torque and draws nothing.
+        SlowDownCase { "the_load_alone", { { 0, 98 }, { 4.8, 50 } }, 5, 0, 0, 0 }),
+    drivetest::CaseName());
+
 struct ConverterCase {
     const char* name;
     std::vector<std::string> answers;
@@ -150,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FrequencyConverter,
         ConverterCase { "current_source_inverter", { "", "2", "2", "2" }, 0.8, 2, 3, 4 }),
     drivetest::CaseName());
 
-TEST(Frequency, CurrentSourceInverterReportsUnitPowerFactorAndDividesByTheAveragedOne)
+TEST(Frequency, CurrentSourceInverterReportsUnitPowerFactorAndDrawsTheSameActiveEnergy)
 {
     AcWorkingData direct = CageSample();
     drive::ScriptedPrompter directAnswers({ "", "1" });
@@ -165,9 +199,10 @@ TEST(Frequency, CurrentSourceInverterReportsUnitPowerFactorAndDividesByTheAverag
         EXPECT_EQ(d.stretchReactivePower[i], 0);
         EXPECT_EQ(d.stretchLosses[i], direct.stretchLosses[i]);
     }
-    // The same energy as the direct converter's, divided by the motor's averaged power factor.
-    EXPECT_PRINTED(direct.stretchActivePower[1] / d.stretchActivePower[1], 0.820468, 6);
-    EXPECT_PRINTED(direct.stretchActivePower[2] / d.stretchActivePower[2], 0.377940, 6);
+    // The same active energy as the direct converter's: the inverter's own reactive power is not
+    // modelled, and no power factor turns the active energy into apparent energy.
+    EXPECT_DOUBLE_EQ(d.stretchActivePower[1], direct.stretchActivePower[1]);
+    EXPECT_DOUBLE_EQ(d.stretchActivePower[2], direct.stretchActivePower[2]);
     EXPECT_PRINTED(d.stretchActivePower[3], 2, 2);
     EXPECT_EQ(d.stretchEfficiency[3], 0);
 }
@@ -305,7 +340,8 @@ void ExpectHoldingEmpiricalPowerFactor(const AcWorkingData& d)
     EXPECT_PRINTED(d.stretchPowerFactor[2], 0.419813, 6);
 }
 
-// Stretch 3 stops without inertia: the drive stores nothing and returns nothing (Mbr + Mc is 0).
+// Stretch 3 stops without inertia: the drive stores nothing and returns nothing; the load alone
+// stops it, so the motor drives it with Mc = 30 N*m.
 void BrakingWithoutInertia(AcWorkingData& d)
 {
     d.stretchLoads[3].inertia = 0;
@@ -313,7 +349,20 @@ void BrakingWithoutInertia(AcWorkingData& d)
 void ExpectNothingReturned(const AcWorkingData& d)
 {
     EXPECT_EQ(d.brakingEnergy, 0);
-    EXPECT_PRINTED(d.stretchActivePower[3], 2, 2) << "the token 1 J over 0.5 s";
+    // (30 * 49 * 0.5 + (30^2 / 2072.721) * 1.608040 * 104.7 * 0.5) / 0.8 = 1928.88 J over 0.5 s.
+    EXPECT_PRINTED(d.stretchActivePower[3], 1928.88, 2);
+}
+
+// Stretch 1 starts without load.
+void StartWithoutLoad(AcWorkingData& d)
+{
+    d.stretchLoads[1].staticTorque = 0;
+}
+void ExpectUnloadedStart(const AcWorkingData& d)
+{
+    EXPECT_EQ(d.stretchShaftPower[1], 0);
+    EXPECT_EQ(d.stretchEfficiency[1], 0);
+    EXPECT_GT(d.stretchActivePower[1], 0);
 }
 
 const std::vector<std::string> kDirect = { "", "1" };
@@ -327,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FrequencyUnsetValues,
         UnsetCase { "load_held_at_standstill", kDirect, HoldAtStandstill, ExpectHoldingEmpiricalPowerFactor },
         UnsetCase { "load_held_at_standstill_current_source", kCurrentSource, HoldAtStandstill,
             ExpectHoldingFigures },
-        UnsetCase { "braking_without_inertia", kDirect, BrakingWithoutInertia, ExpectNothingReturned }),
+        UnsetCase { "braking_without_inertia", kDirect, BrakingWithoutInertia, ExpectNothingReturned },
+        UnsetCase { "unloaded_start_current_source", kCurrentSource, StartWithoutLoad, ExpectUnloadedStart }),
     drivetest::CaseName());
 
 struct FaultCase {
@@ -363,37 +413,33 @@ void ReversalOnStretch2(AcWorkingData& d)
     d.tachoPoints[3] = { 5, -98 };
     d.tachoPoints[4] = { 6, -98 };
 }
-void StartWithoutLoad(AcWorkingData& d)
-{
-    d.stretchLoads[1].staticTorque = 0;
-}
-
 INSTANTIATE_TEST_SUITE_P(Table, FrequencyStops,
     ::testing::Values(
         FaultCase { "unparsable_efficiency", { "abc" }, NoChange,
             "«abc» — не число (ответ на вопрос «Коэфф. полезного действия преобразователя»)", false },
-        FaultCase { "zero_efficiency", { "0", "1" }, NoChange, "Деление на ноль, участок №1", false },
+        FaultCase { "zero_efficiency", { "0" }, NoChange,
+            "К.П.Д. преобразователя должен быть больше нуля и не больше единицы", false },
+        FaultCase { "efficiency_above_one", { "1,2" }, NoChange,
+            "К.П.Д. преобразователя должен быть больше нуля и не больше единицы", false },
         FaultCase { "moving_stretch_of_zero_duration", kDirect, ZeroDurationSteadyRun,
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2", true },
         FaultCase { "braking_time_equal_to_the_stretch", { "", "1", "4" }, ReversalOnStretch2,
-            "Деление на ноль, участок №2", true },
-        FaultCase { "slip_of_zero_torque_on_a_start", kCurrentSource, StartWithoutLoad,
-            "Деление на ноль, участок №1", false }),
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка", true },
+        FaultCase { "braking_time_beyond_the_stretch", { "", "1", "5" }, ReversalOnStretch2,
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка", true }),
     drivetest::CaseName());
 
 TEST(Frequency, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
 {
     for (const std::vector<std::string>& converter : { kDirect, kCurrentSource }) {
         AcWorkingData d = CageSample();
-        d.stretchLoads[7] = { -30, 0.5 }; // the last filled row holds the load at standstill
         d.pointCount = 31; // as the editor's accept leaves it
         drive::ScriptedPrompter p({ converter.begin(), converter.end() });
         drive::LineBuffer pane;
         RunFrequency(d, p, pane);
         EXPECT_EQ(pane.lines().size(), 4u + 2 * 30);
-        EXPECT_EQ(d.stretchLabels[7], " установившийся ") << "standstill under load, duration -12 s";
-        EXPECT_TRUE(std::isfinite(d.stretchActivePower[7]));
-        for (int i = 8; i <= 30; ++i) {
+        // From the last point back to the first empty row: a pause without load, not refused.
+        for (int i = 7; i <= 30; ++i) {
             EXPECT_EQ(d.stretchLabels[i], " ожидание");
             EXPECT_EQ(d.stretchActivePower[i], 0);
             EXPECT_EQ(d.stretchEfficiency[i], 0);

@@ -158,13 +158,14 @@ TEST(MultiSpeed, RegenerativeBrakingToTheEndSpeedInOneStageHasNoRemainingStage)
 
     EXPECT_EQ(Asked(p), std::vector<std::string> { kStartKind });
     EXPECT_EQ(d.stretchLabels[3], " рекуперативное торможение");
-    // By hand, one stage on step 1 (w0 104.7, kR = 1 + 0.696 / 0.45, Pc 772.5614 W) over the
-    // whole second: Mb = 50 * 0.5 / 1 - 30 = -5 N*m, sA = 150 / 104.7 - 1 = 0.432665,
-    // sB = 100 / 104.7 - 1 = -0.044890, dWr = kR * (sA^2 - sB^2) * 104.7^2 * 0.5 / 2 * (-5 / 25)
-    // + 772.5614 * 1 = 514.0747 J.
-    EXPECT_PRINTED(d.stretchLosses[3], 514.0747, 4);
+    // By hand, one stage on step 1 (Pc 772.5614 W) over the whole second: Mb = 50 * 0.5 / 1 - 30 =
+    // -5 N*m, the load alone slows the drive faster, so the motor brakes nothing (share 0): no
+    // energy returned, the rotor term 0, dWr = 772.5614 * 1 J drawn; nothing returned shows
+    // efficiency 0.
+    EXPECT_PRINTED(d.stretchLosses[3], 772.5614, 4);
+    EXPECT_PRINTED(d.stretchActivePower[3], 772.5614, 4);
     EXPECT_PRINTED(d.motoringTime, 1, 12);
-    EXPECT_TRUE(std::isfinite(d.stretchEfficiency[3]));
+    EXPECT_EQ(d.stretchEfficiency[3], 0);
     EXPECT_TRUE(std::isfinite(d.stretchPowerFactor[3]));
 }
 
@@ -225,9 +226,45 @@ INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedRegenerative,
         // 80 / 110 + Pc * 0.5 = 16654.3874 J; start to 100 1/s in 1 s, M = 80 N*m: dWm = (1 - (1 -
         // 100 / 104.7)^2) * 104.7^2 * 0.5 / 2 * kR * 80 / 50 + Pc = 11916.7747 J, Wk = 2500 J,
         // Em = 1500 J; E = -(1430 - 940.5057) + 16654.3874 + 11916.7747 + 2500 + 1500 =
-        // 32081.6678 J over 2 s.
+        // 32081.6678 J, less the plugging's kinetic share fed back through the shaft, 110^2 * 0.5 /
+        // 2 * 80 / 110 = 2200 J: 29881.6678 J over 2 s.
         RegenerativeCase { "reversal", { { { 0, 0 }, { 1, 150 }, { 3, 150 }, { 5, -100 } } },
-            { "1", "0,3", "110", "0,5", "1", "100" }, 16040.83 }),
+            { "1", "0,3", "110", "0,5", "1", "100" }, 14940.83 }),
+    drivetest::CaseName());
+
+// An in-step deceleration on step 2 (w0 157.1, kR = 1 + 2.13 / 0.968, Pc 1002.4117 W) from 150 to
+// 140 1/s in 1 s, 0.5 kg*m^2: Mdec = 5 N*m, the motor gives M = max(Mc - Mdec, 0); its losses are
+// the rotor copper of a constant-torque deceleration plus Pc, its output M * (150 + 140) / 2.
+struct DecelerationCase {
+    const char* name;
+    double torque; // Mc
+    double losses, activePower, efficiency; // by hand
+};
+
+class MultiSpeedDeceleration : public ::testing::TestWithParam<DecelerationCase> { };
+
+TEST_P(MultiSpeedDeceleration, MotorGivesTheTorqueTheLoadLacks)
+{
+    AcWorkingData d = TwoSpeedSample();
+    SetPoints(d, { { 0, 0 }, { 1, 150 }, { 3, 150 }, { 4, 140 } });
+    d.stretchLoads[3].staticTorque = GetParam().torque;
+    drive::ScriptedPrompter p({ "1" });
+    drive::LineBuffer pane;
+    RunMultiSpeed(d, p, pane);
+    EXPECT_EQ(d.stretchLabels[3], " замедление");
+    EXPECT_PRINTED(d.stretchLosses[3], GetParam().losses, 2);
+    EXPECT_PRINTED(d.stretchActivePower[3], GetParam().activePower, 2);
+    EXPECT_PRINTED(d.stretchEfficiency[3], GetParam().efficiency, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedDeceleration,
+    ::testing::Values(
+        // M = 25 N*m: (sB^2 - sA^2) * 157.1^2 * 0.5 / 2 * kR * 25 / 5 + Pc = 1970.54 J with
+        // sA = 1 - 150 / 157.1, sB = 1 - 140 / 157.1; output 25 * 145 = 3625 J; E = 5595.54 J,
+        // above the air-gap energy 25 * 157.1 = 3927.5 J; efficiency 3625 / 5595.54.
+        DecelerationCase { "under_load", 30, 1970.54, 5595.54, 0.6478 },
+        // No load: the drive coasts (M = 0) and draws only Pc.
+        DecelerationCase { "without_load_coasts", 0, 1002.41, 1002.41, 0 }),
     drivetest::CaseName());
 
 struct SpeedCountCase {
@@ -299,10 +336,9 @@ void ZeroDurationSteadyRun(AcWorkingData& d)
 {
     d.tachoPoints[3].time = d.tachoPoints[2].time;
 }
-void DecelerationWithoutLoad(AcWorkingData& d)
+void ZeroDurationStop(AcWorkingData& d)
 {
-    SetPoints(d, { { 0, 0 }, { 1, 150 }, { 3, 150 }, { 4, 140 } });
-    d.stretchLoads[3].staticTorque = 0;
+    d.tachoPoints[4].time = d.tachoPoints[3].time;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedStops,
@@ -313,8 +349,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedStops,
             "Деление на ноль, участок №1", false },
         FaultCase { "moving_stretch_of_zero_duration", {}, ZeroDurationSteadyRun,
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2", true },
-        FaultCase { "deceleration_without_static_torque", { "1" }, DecelerationWithoutLoad,
-            "Деление на ноль, участок №3", true },
+        // The braking torque is formed before the braking choice: nothing is asked.
+        FaultCase { "stop_of_zero_duration", {}, ZeroDurationStop, "Деление на ноль, участок №3", true },
         FaultCase { "unparsable_current", { "1", "x" }, NoChange,
             "«x» — не число (ответ на вопрос «Динамическое торможение участок №3»)", true }),
     drivetest::CaseName());
@@ -322,7 +358,6 @@ INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedStops,
 TEST(MultiSpeed, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
 {
     AcWorkingData d = TwoSpeedSample();
-    d.stretchLoads[7] = { -30, 0.5 }; // the last filled row holds the load at standstill
     d.pointCount = 31; // as the editor's accept leaves it
     d.stretchActivePower[10] = d.stretchReactivePower[10] = d.stretchEfficiency[10] = 5; // an earlier run's
     drive::ScriptedPrompter p({ "1", "10", "1", "10" });
@@ -332,9 +367,8 @@ TEST(MultiSpeed, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
     EXPECT_EQ(pane.lines().size(), 4u + 2 * 30);
     EXPECT_EQ(d.stretchLabels[4], "пуск");
     EXPECT_EQ(d.stretchLabels[6], "динамическое  торможение ");
-    EXPECT_EQ(d.stretchLabels[7], "установившийся") << "standstill under load, duration -12 s";
-    EXPECT_TRUE(std::isfinite(d.stretchActivePower[7]));
-    for (int i = 8; i <= 30; ++i) {
+    // From the last point back to the first empty row: a pause without load, not refused.
+    for (int i = 7; i <= 30; ++i) {
         EXPECT_EQ(d.stretchLabels[i], "ожидание");
         EXPECT_EQ(d.stretchLosses[i], 0.000001);
         EXPECT_EQ(d.stretchPowerFactor[i], 0);

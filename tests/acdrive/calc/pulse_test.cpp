@@ -29,26 +29,34 @@ TEST(Pulse, NonReversibleSampleDriveStartsRunsAndBrakesByDcInjectionWithoutAskin
     EXPECT_EQ(d.driveType, 2);
     EXPECT_EQ(d.addedRotorResistance, 1);
 
+    // Stretch 1, M = 0.5 * 98 / 0.576 + 30 = 115.069 N*m: stator and fixed losses at
+    // x = (M / Mn)^2 plus the rotor circuit's slip power M * w0 * (1 - 98 / (2 * 104.7)), over
+    // 0.576 s: 4100.29 J; E = 2401 + 4100.29 + 846.72 = 7348.01 J, above the air-gap energy
+    // M * w0 * 0.576 = 6939.5 J; cos(phi) of the rotor branch R2' / s_nat(M).
     EXPECT_EQ(d.stretchLabels[1], " пуск");
-    EXPECT_PRINTED(d.stretchLosses[1], 832.28, 2);
+    EXPECT_PRINTED(d.stretchLosses[1], 4100.29, 2);
     EXPECT_PRINTED(d.stretchShaftPower[1], 1470, 0);
-    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.18022, 5);
-    EXPECT_PRINTED(d.stretchActivePower[1], 7083.3, 1);
-    EXPECT_PRINTED(d.stretchReactivePower[1], 38660, -1);
-    EXPECT_PRINTED(d.stretchEfficiency[1], 0.20753, 5);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.77337, 5);
+    EXPECT_PRINTED(d.stretchActivePower[1], 12757.0, 1);
+    EXPECT_PRINTED(d.stretchReactivePower[1], 10457, 0);
+    EXPECT_PRINTED(d.stretchEfficiency[1], 0.11523, 5);
 
+    // Stretch 2: the rotor term is the slip power 30 * 104.7 * (1 - 98 / 104.7); efficiency
+    // 0.86102, below 1 - s = 0.936.
     EXPECT_EQ(d.stretchLabels[2], " установившийся режим ");
-    EXPECT_PRINTED(d.stretchLosses[2], 1397.6, 1);
+    EXPECT_PRINTED(d.stretchLosses[2], 2336.7, 1);
     EXPECT_PRINTED(d.stretchShaftPower[2], 2940, 0);
-    EXPECT_PRINTED(d.stretchPowerFactor[2], 0.18022, 5);
-    EXPECT_PRINTED(d.stretchActivePower[2], 3223.8, 1);
-    EXPECT_PRINTED(d.stretchReactivePower[2], 17595, 0);
-    EXPECT_PRINTED(d.stretchEfficiency[2], 0.91196, 5);
+    EXPECT_PRINTED(d.stretchPowerFactor[2], 0.31699, 5);
+    EXPECT_PRINTED(d.stretchActivePower[2], 3414.6, 1);
+    EXPECT_PRINTED(d.stretchReactivePower[2], 10216, 0);
+    EXPECT_PRINTED(d.stretchEfficiency[2], 0.86102, 5);
 
     // The dynamic torque 98 N*m exceeds the static torque: DC injection without a question, and
-    // the stator losses of the DC excitation, which hold the dynamic-braking ratio 0.035477.
+    // the stator losses of the DC excitation, which hold the dynamic-braking ratio 0.035477
+    // (243.07 J, all that is drawn), plus the rotor circuit's braking share of the stored energy,
+    // 2401 * (98 - 30) / 98 = 1666 J.
     EXPECT_EQ(d.stretchLabels[3], " режим динамического торможения");
-    EXPECT_PRINTED(d.stretchLosses[3], 368.38, 2);
+    EXPECT_PRINTED(d.stretchLosses[3], 1909.07, 2);
     EXPECT_EQ(d.stretchShaftPower[3], 0);
     EXPECT_EQ(d.stretchPowerFactor[3], 1);
     EXPECT_PRINTED(d.stretchActivePower[3], 486.14, 2);
@@ -76,13 +84,13 @@ TEST(Pulse, ReversibleDriveAsksTheBrakingKindAndPlugs)
     EXPECT_EQ(QuestionTexts(p), asked);
     EXPECT_EQ(d.driveType, 1);
     EXPECT_EQ(d.stretchLabels[3], " торможения противовключением ");
-    // Same static torque as the steady run, so the same power factor 0.180222 (tan(phi) 5.457873);
-    // by hand, Mb = 98 * 0.5 / 0.5 + 30 = 128 N*m and the losses
-    // L((128 / 132.654)^2) * 0.5 s = 865.2601 J are all the energy drawn in 0.5 s.
-    EXPECT_EQ(d.stretchPowerFactor[3], d.stretchPowerFactor[2]);
-    EXPECT_PRINTED(d.stretchLosses[3], 865.2601, 4);
-    EXPECT_PRINTED(d.stretchActivePower[3], 1730.5201, 4);
-    EXPECT_PRINTED(d.stretchReactivePower[3], 9444.9586, 4);
+    // By hand: the load helps the stop, the motor brakes with Mb = 98 * 0.5 / 0.5 - 30 = 68 N*m at
+    // the mean slip 1 + 98 / (2 * 104.7): losses 5428.3090 J; the shaft feeds back 2401 * 68 / 98
+    // = 1666 J, so 3762.3090 J is drawn in 0.5 s; cos(phi) at 68 N*m 0.597926.
+    EXPECT_PRINTED(d.stretchPowerFactor[3], 0.597926, 6);
+    EXPECT_PRINTED(d.stretchLosses[3], 5428.3090, 4);
+    EXPECT_PRINTED(d.stretchActivePower[3], 7524.6181, 4);
+    EXPECT_PRINTED(d.stretchReactivePower[3], 10087.1596, 4);
     EXPECT_EQ(d.stretchShaftPower[3], 0);
     EXPECT_EQ(d.stretchEfficiency[3], 0);
 }
@@ -98,18 +106,19 @@ TEST(Pulse, ReversalCountsTheShaftWorkAfterBrakingAndThePowerFactorOfItsEnergies
     EXPECT_EQ(p.questions().at(3).text, "Участок №1\r Время торможения ");
     EXPECT_TRUE(p.notices().empty());
     EXPECT_EQ(d.stretchLabels[1], " реверс");
-    // By hand: braking Mb = 0.5 * 98 / 0.4 + 30 = 152.5 N*m, losses L((152.5 / 132.654)^2) * 0.4 s
-    // = 941.9865 J; acceleration Ma = 0.5 * 98 / 0.6 - 30 = 51.6667 N*m, losses 290.6091 J;
+    // By hand: braking Mb = 0.5 * 98 / 0.4 - 30 = 92.5 N*m at the mean slip 1 + 98 / 209.4, losses
+    // 5904.4310 J, of which the shaft feeds back 2401 * 92.5 / 122.5 = 1813 J; acceleration
+    // Ma = 0.5 * 98 / 0.6 + 30 = 111.6667 N*m at the mean slip 1 - 98 / 209.4, losses 4141.0785 J;
     // kinetic energy 98^2 * 0.5 / 2 = 2401 J; shaft power 30 * 98 / 2 = 1470 W over 0.6 s.
-    // E = 941.9865 + 290.6091 + 2401 + 882 = 4515.5956 J; Qe = 5.457873 * (290.6091 + 2401 + 882)
-    // = 19504.3038; over the duration of 1 s they are P1 and Q1.
+    // E = 5904.4310 + 4141.0785 + 2401 + 882 - 1813 = 11515.5095 J; Qe = tan(phi(Ma)) * (4141.0785
+    // + 2401 + 882) = 6245.2574; over the duration of 1 s they are P1 and Q1.
     EXPECT_PRINTED(d.stretchShaftPower[1], 1470, 9);
     EXPECT_PRINTED(d.motoringTime, 0.6, 9);
-    EXPECT_PRINTED(d.stretchLosses[1], 1232.5956, 4);
-    EXPECT_PRINTED(d.stretchActivePower[1], 4515.5956, 4);
-    EXPECT_PRINTED(d.stretchReactivePower[1], 19504.3038, 4);
-    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.225552, 6) << "1 / sqrt(1 + (Qe / E)^2)";
-    EXPECT_PRINTED(d.stretchEfficiency[1], 0.195323, 6) << "882 / 4515.5956";
+    EXPECT_PRINTED(d.stretchLosses[1], 10045.5095, 4);
+    EXPECT_PRINTED(d.stretchActivePower[1], 11515.5095, 4);
+    EXPECT_PRINTED(d.stretchReactivePower[1], 6245.2574, 4);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.879046, 6) << "1 / sqrt(1 + (Qe / E)^2)";
+    EXPECT_PRINTED(d.stretchEfficiency[1], 0.076592, 6) << "882 / 11515.5095";
 }
 
 // A stretch that raises the time-interval warning: the run goes on with the values it has.
@@ -137,13 +146,13 @@ TEST_P(PulseWarns, AndGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Table, PulseWarns,
     ::testing::Values(
-        // Dynamic torque 0.8 N*m, below the static torque: a deceleration, warned about.
-        WarningCase { "slow_deceleration", { { 0, 98 }, { 5, 90 } }, { "2", "2", "1" }, " замедление" },
-        // The braking time exceeds the stretch: a negative acceleration time and torque.
-        WarningCase { "reversal_braking_time_beyond_the_stretch", { { 0, 98 }, { 1, -98 } },
-            { "2", "2", "1", "1,5" }, " реверс" },
-        WarningCase { "steady_run_of_negative_duration", { { 5, 98 }, { 4, 98 } }, { "2", "2", "1" },
-            " установившийся режим " }),
+        // Dynamic torque 48 N*m, above the static torque, to a non-zero speed: a slow-down the
+        // motor would have to brake, which this method cannot.
+        WarningCase {
+            "slow_down_faster_than_the_load", { { 0, 98 }, { 0.5, 50 } }, { "2", "2", "1" }, " замедление" },
+        // Braking for 2 s of a 3 s reversal: the load alone stops the drive sooner, it coasts.
+        WarningCase { "reversal_braking_slower_than_coasting", { { 0, 98 }, { 3, -98 } },
+            { "2", "2", "1", "2" }, " реверс" }),
     drivetest::CaseName());
 
 TEST(Pulse, StandstillUnderLoadIsASteadyRunAndAPauseShowsZeros)
@@ -172,6 +181,48 @@ TEST(Pulse, StandstillUnderLoadIsASteadyRunAndAPauseShowsZeros)
     }
 }
 
+// Stretch 1 at 30 N*m (or none): the motor's torque, its losses, P1 and power factor by hand.
+struct PulseStretchCase {
+    const char* name;
+    std::vector<TachoPoint> points;
+    double torque;
+    double losses, activePower, powerFactor;
+    bool warned;
+};
+
+class PulseStretch : public ::testing::TestWithParam<PulseStretchCase> { };
+
+TEST_P(PulseStretch, ByHand)
+{
+    const PulseStretchCase& c = GetParam();
+    AcWorkingData d = WoundRotorSample();
+    SetDiagram(d, c.points, c.torque);
+    drive::ScriptedPrompter p({ "2", "2", "1" });
+    drive::LineBuffer pane;
+    RunCalculationCommand(AcCommand::Pulse, d, p, pane);
+    EXPECT_EQ(p.notices().size(), c.warned ? 1u : 0u);
+    EXPECT_PRINTED(d.stretchLosses[1], c.losses, 2);
+    EXPECT_PRINTED(d.stretchActivePower[1], c.activePower, 2);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], c.powerFactor, 6);
+}
+
+// With the rotor branch open (no torque) cos(phi) = R1 / |R1 + j(X1 + Xm)| = 0.363 / |0.363 +
+// j17.255| = 0.021033; the stator and fixed losses at x = 0 are 241.79 W.
+INSTANTIATE_TEST_SUITE_P(ByHand, PulseStretch,
+    ::testing::Values(
+        // 98 -> 90 1/s in 5 s: Md = 0.8 N*m, the motor gives 29.2 N*m at the mean slip
+        // 1 - 188 / 209.4: losses 2921.64 J, output 29.2 * 94 * 5 J: E = 16645.64 J, above the
+        // air-gap energy 29.2 * 104.7 * 5 = 15286.2 J.
+        PulseStretchCase {
+            "slow_down_under_load", { { 0, 98 }, { 5, 90 } }, 30, 2921.64, 3329.13, 0.309636, false },
+        // 98 -> 50 1/s in 0.5 s without load (warned: the motor cannot brake): the drive coasts,
+        // only the stator's magnetizing and fixed losses are drawn.
+        PulseStretchCase {
+            "coasting_slow_down", { { 0, 98 }, { 0.5, 50 } }, 0, 120.89, 241.79, 0.021033, true },
+        PulseStretchCase {
+            "unloaded_steady_run", { { 0, 98 }, { 5, 98 } }, 0, 1208.95, 241.79, 0.021033, false }),
+    drivetest::CaseName());
+
 struct FaultCase {
     const char* name;
     TachoPoint end; // point 3: stretch 1 is the sample's steady run, stretch 2 ends here
@@ -188,16 +239,18 @@ TEST_P(PulseStops, WithTheMessageNoReportAndEarlierStretchesKept)
     SetDiagram(d, { { 0, 98 }, { 4.924, 98 }, GetParam().end }, 30);
     d.stretchLoads[2].staticTorque = GetParam().torque;
     ExpectStops(AcCommand::Pulse, d, GetParam().answers, GetParam().message);
-    EXPECT_PRINTED(d.stretchActivePower[1], 3223.8, 1) << "stretch 1 was calculated before the stop";
+    EXPECT_PRINTED(d.stretchActivePower[1], 3414.6, 1) << "stretch 1 was calculated before the stop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PulseStops,
     ::testing::Values(FaultCase { "zero_braking_time", { 5.924, -98 }, 30, { "2", "2", "1", "0" },
-                          "Деление на ноль, участок №2" },
+                          "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
         FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, 30, { "2", "2", "1", "1" },
-            "Деление на ноль, участок №2" },
-        FaultCase { "zero_static_torque_on_a_moving_stretch", { 6, 98 }, 0, { "2", "2", "1" },
-            "Деление на ноль, участок №2" },
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
+        FaultCase { "braking_time_beyond_the_stretch", { 5.924, -98 }, 30, { "2", "2", "1", "1,5" },
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
+        FaultCase { "steady_run_that_ends_before_it_starts", { 4, 98 }, 30, { "2", "2", "1" },
+            "Участок №2 - время конца участка меньше времени начала" },
         // A static torque beyond the critical region: A^2 < scr^2 leaves no real slip.
         FaultCase { "no_real_slip", { 6, 98 }, 400, { "2", "2", "1" },
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2" },

@@ -16,7 +16,7 @@ using namespace actest;
 TEST(VoltageRegulator, SampleDriveGivesTheRatedPointModelAndTheSteadyRunFigures)
 {
     AcWorkingData d = WoundRotorSample();
-    drive::ScriptedPrompter p({ "2", "0,95", "0" });
+    drive::ScriptedPrompter p({ "2", "0,9", "0" });
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
 
@@ -31,16 +31,17 @@ TEST(VoltageRegulator, SampleDriveGivesTheRatedPointModelAndTheSteadyRunFigures)
     EXPECT_PRINTED(d.ratedRotorCopperLosses, 888.89, 2);
     EXPECT_PRINTED(d.fixedLossPower, 65, 0);
     EXPECT_EQ(d.driveType, 2);
-    EXPECT_EQ(d.converterEfficiency, 0.95);
+    EXPECT_EQ(d.converterEfficiency, 0.9);
     EXPECT_EQ(d.rotorResistanceRatio, 1);
 
     EXPECT_EQ(d.stretchLabels[2], "установившийся режим");
     EXPECT_PRINTED(d.stretchLosses[2], 2840.55, 2);
     EXPECT_PRINTED(d.stretchShaftPower[2], 2940, 2);
     EXPECT_PRINTED(d.stretchPowerFactor[2], 0.4247, 4);
-    EXPECT_PRINTED(d.stretchActivePower[2], 3516.88, 2);
-    EXPECT_PRINTED(d.stretchReactivePower[2], 7496.69, 2) << "tan(phi) * P1 = 2.131632 * 3516.88";
-    EXPECT_PRINTED(d.stretchEfficiency[2], 0.8360, 4);
+    // (2940 * 4.924 + 2840.55) / 0.9 over 4.924 s: the converter's losses are drawn in a steady run too.
+    EXPECT_PRINTED(d.stretchActivePower[2], 3907.64, 2);
+    EXPECT_PRINTED(d.stretchReactivePower[2], 8329.66, 2) << "tan(phi) * P1 = 2.131632 * 3907.64";
+    EXPECT_PRINTED(d.stretchEfficiency[2], 0.7524, 4);
 
     // A non-reversible drive brakes to standstill by DC injection without a question.
     const std::vector<std::string> asked
@@ -81,21 +82,28 @@ TEST(VoltageRegulator, ReversibleDriveAsksTheBrakingKindAndUsesTheResistanceLast
     EXPECT_EQ(d.stretchEfficiency[3], 0);
 }
 
-TEST(VoltageRegulator, ConverterEfficiencyDividesOnlyTheEnergyOfStartAndDeceleration)
+TEST(VoltageRegulator, ConverterEfficiencyDividesTheEnergyOfEveryStretch)
 {
+    // A start, a steady run, a slow-down under load, plugging, a start backwards, a reversal and a
+    // stop by DC injection.
     AcWorkingData whole = WoundRotorSample();
-    whole.tachoPoints[4].speed = 50; // stretch 3 slows down to 50 1/s
+    SetDiagram(whole,
+        { { 0, 0 }, { 0.576, 98 }, { 5.5, 98 }, { 10.3, 50 }, { 10.8, 0 }, { 11.8, -98 }, { 12.8, 98 },
+            { 13.3, 0 } },
+        30);
     AcWorkingData half = whole;
     drive::LineBuffer pane;
-    drive::ScriptedPrompter p1({ "2", "1", "0" });
+    drive::ScriptedPrompter p1({ "1", "1", "0", "2", "0,4", "1" });
     RunCalculationCommand(AcCommand::VoltageRegulator, whole, p1, pane);
-    drive::ScriptedPrompter p2({ "2", "0,5", "0" });
+    drive::ScriptedPrompter p2({ "1", "0,5", "0", "2", "0,4", "1" });
     RunCalculationCommand(AcCommand::VoltageRegulator, half, p2, pane);
 
-    EXPECT_DOUBLE_EQ(half.stretchActivePower[1], 2 * whole.stretchActivePower[1]);
-    EXPECT_DOUBLE_EQ(half.stretchActivePower[2], whole.stretchActivePower[2]);
-    EXPECT_DOUBLE_EQ(half.stretchActivePower[3], 2 * whole.stretchActivePower[3]);
-    EXPECT_EQ(whole.stretchLabels[3], "торможение");
+    EXPECT_EQ(whole.stretchLabels[6], "реверс");
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_GT(whole.stretchActivePower[i], 0) << "stretch " << i;
+        EXPECT_DOUBLE_EQ(half.stretchActivePower[i], 2 * whole.stretchActivePower[i]) << "stretch " << i;
+        EXPECT_DOUBLE_EQ(half.stretchReactivePower[i], 2 * whole.stretchReactivePower[i]) << "stretch " << i;
+    }
 }
 
 TEST(VoltageRegulator, StartDrawsTheKineticEnergyItGivesTheDrive)
@@ -135,16 +143,101 @@ TEST(VoltageRegulator, ReversalKeepsTheAccelerationLossesAndCountsBothPartsInThe
     EXPECT_DOUBLE_EQ(d.stretchLosses[1], start.stretchLosses[1]);
 
     // By hand, with Mn = 132.654 N*m, k0 = 0.223992, P1n = 725.4296 W, P2n = 888.8889 W:
-    // braking part Mbr = 0.5 * 98 / 0.4 + 30 = 152.5 N*m, losses 11307.62 J, c1 = 0.286521,
-    // tan(phi1) = 3.343820; acceleration part Macc = 0.5 * 98 / 0.6 + 30, losses 6728.35 J,
-    // E2 = 1470 * 0.6 + 6728.35 + 98^2 * 0.5 / 2 = 10011.35 J, its power factor taken at Mbr
-    // again; E = 21318.97 J, Qe = 3.343820 * E = 71286.78 over the duration of 1 s. The useful
-    // work is the shaft power over the acceleration part, 1470 W * 0.6 s.
-    EXPECT_PRINTED(d.stretchActivePower[1] - start.stretchActivePower[1] * 0.6, 11307.62, 2);
-    EXPECT_PRINTED(d.stretchActivePower[1], 21318.97, 2);
-    EXPECT_PRINTED(d.stretchReactivePower[1], 71286.78, 2);
+    // braking part, the motor's braking share F = (0.5 * 98 / 0.4 - 30) / (0.5 * 98 / 0.4) =
+    // 92.5 / 122.5: losses 10218.09 J, less the shaft-fed 2401 * F = 1813 J, E1 = 8405.09 J;
+    // c1 at Mbr = 152.5 N*m, 0.286521, tan(phi1) = 3.343820; acceleration part
+    // Macc = 0.5 * 98 / 0.6 + 30, losses 6728.35 J, E2 = 1470 * 0.6 + 6728.35 + 98^2 * 0.5 / 2 =
+    // 10011.35 J, its power factor taken at Mbr again; E = 18416.44 J, Qe = 3.343820 * E =
+    // 61581.26 over the duration of 1 s. The useful work is the shaft power over the acceleration
+    // part, 1470 W * 0.6 s.
+    EXPECT_PRINTED(d.stretchActivePower[1] - start.stretchActivePower[1] * 0.6, 8405.09, 2);
+    EXPECT_PRINTED(d.stretchActivePower[1], 18416.44, 2);
+    EXPECT_PRINTED(d.stretchReactivePower[1], 61581.26, 2);
     EXPECT_PRINTED(d.stretchPowerFactor[1], 0.286521, 6) << "1 / sqrt((Qe / E)^2 + 1), both parts at c1";
-    EXPECT_PRINTED(d.stretchEfficiency[1], 0.041372, 6) << "882 / 21318.97";
+    EXPECT_PRINTED(d.stretchEfficiency[1], 0.047892, 6) << "882 / 18416.44";
+}
+
+// Stretch 3 of the sample drive (the stop 98 -> 0 1/s in 0.5 s: 2401 J stored, Mdec = 98 N*m,
+// so the motor's braking share F = (98 - 30) / 98 and 1666 J of it) or of a slow-down 98 -> 50
+// 1/s, at converter efficiency 1. By hand with Mn = 132.654 N*m, k0 = 0.223992, P1n = 725.4296 W.
+struct BrakingCase {
+    const char* name;
+    TachoPoint end; // point 4
+    double torque;
+    std::vector<std::string> answers;
+    double losses, activePower, efficiency;
+};
+
+class VoltageRegulatorBraking : public ::testing::TestWithParam<BrakingCase> { };
+
+TEST_P(VoltageRegulatorBraking, DrawsWhatTheShaftDoesNotSupply)
+{
+    const BrakingCase& c = GetParam();
+    AcWorkingData d = WoundRotorSample();
+    SetDiagram(d, { { 0, 0 }, { 0.576, 98 }, { 5.5, 98 }, c.end }, c.torque);
+    drive::ScriptedPrompter p({ c.answers.begin(), c.answers.end() });
+    drive::LineBuffer pane;
+    RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
+    EXPECT_EQ(p.remainingAnswers(), 0u);
+    EXPECT_PRINTED(d.stretchLosses[3], c.losses, 2);
+    EXPECT_PRINTED(d.stretchActivePower[3], c.activePower, 2);
+    EXPECT_PRINTED(d.stretchEfficiency[3], c.efficiency, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, VoltageRegulatorBraking,
+    ::testing::Values(
+        // DC injection: stator part 1.1 * ((sd - 0.05)^2 * (1 - k0) / sN - ln(20 * (sd - 0.05)) * k0
+        // * sN) * Kj * P1n / 2 * F = 1035.41 J with sd = 98 / 104.7, drawn; the rotor's
+        // 1.1 * (sd - 0.05)^2 * 104.7^2 * 0.5 / 2 * F = 1642.04 J (at most the 1666 J share) comes
+        // from the shaft.
+        BrakingCase { "dc_injection", { 6, 0 }, 30, { "2", "1", "0" }, 2677.45, 2070.82, 0 },
+        // Plugging: the transient losses with F, 9389.60 J, less the 1666 J the shaft feeds back.
+        BrakingCase { "plugging", { 6, 0 }, 30, { "1", "1", "0", "2" }, 9389.60, 15447.20, 0 },
+        // The same with Rd 5 Ohm (rR = 5.597 / 0.597): the motor's losses 1002.19 J, of which
+        // A2 = 613.15 J in the rotor; the added resistor's (rR - 1) * A2 = 5135.23 J is drawn
+        // too: E = 1002.19 - 1666 + 5135.23 = 4471.42 J.
+        BrakingCase {
+            "plugging_with_added_resistance", { 6, 0 }, 30, { "1", "1", "5", "2" }, 1002.19, 8942.85, 0 },
+        // 98 -> 50 1/s in 4.8 s: the motor gives M = 30 - 5 = 25 N*m, F = M / Mdec = 5; losses
+        // 6639.15 J, output 25 * 74 * 4.8 = 8880 J: E = 15519.15 J, above the air-gap energy
+        // 25 * 104.7 * 4.8 = 12564 J.
+        BrakingCase {
+            "deceleration_under_load", { 10.3, 50 }, 30, { "2", "1", "0" }, 6639.15, 3233.16, 0.5722 },
+        // 98 -> 50 1/s in 0.5 s: Mdec = 48 N*m > Mc, the drive coasts and draws nothing.
+        BrakingCase {
+            "deceleration_faster_than_the_load_coasts", { 6, 50 }, 30, { "2", "1", "0" }, 0, 0, 0 }),
+    drivetest::CaseName());
+
+TEST(VoltageRegulator, UnloadedSteadyRunDrawsNothingAndShowsEfficiencyZero)
+{
+    AcWorkingData d = WoundRotorSample();
+    SetDiagram(d, { { 0, 98 }, { 5, 98 } }, 0);
+    drive::ScriptedPrompter p({ "2", "0,9", "0" });
+    drive::LineBuffer pane;
+    RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
+    EXPECT_EQ(d.stretchActivePower[1], 0);
+    EXPECT_EQ(d.stretchLosses[1], 0);
+    EXPECT_EQ(d.stretchEfficiency[1], 0);
+}
+
+// A converter efficiency outside 0 < etaC <= 1 is refused right after its answer, before the
+// added resistance is asked: above 1 the drive would deliver more than it draws.
+TEST(VoltageRegulator, ConverterEfficiencyOutsideZeroToOneIsRefused)
+{
+    for (const char* etaC : { "5", "0", "-0,5", "1,01" }) {
+        AcWorkingData d = WoundRotorSample();
+        drive::ScriptedPrompter p({ "2", etaC });
+        drive::LineBuffer pane;
+        try {
+            RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
+            ADD_FAILURE() << etaC << " was not refused";
+        } catch (const drive::PlatformError& e) {
+            EXPECT_STREQ(e.what(), "К.П.Д. преобразователя должен быть больше нуля и не больше единицы");
+        }
+        EXPECT_EQ(p.questions().size(), 2u) << etaC;
+        EXPECT_EQ(d.currentStretch, 0) << etaC;
+        EXPECT_TRUE(pane.lines().empty());
+    }
 }
 
 // A stretch of each kind: its reactive energy is tan(phi) * E of its power factor.
@@ -175,7 +268,7 @@ const std::vector<TachoPoint> kSamplePoints = { { 0, 0 }, { 0.576, 98 }, { 5.5, 
 
 // Power factors by hand, Mn = 132.654 N*m, cN = 0.81: start 0.6 * (sqrt(M / Mn) * 0.21 + 0.2) with
 // M = 0.5 * 98 / 0.576 + 30 = 115.0694 N*m; steady run 0.424712 (the sample's figure);
-// deceleration 98 to 50 1/s in 0.5 s, M = 48 + 30 = 78 N*m, 0.6 * ((M / Mn)^2 * 0.21 + 0.2);
+// deceleration 98 to 50 1/s in 4.8 s, the motor's M = 30 - 5 = 25 N*m, 0.6 * ((M / Mn)^2 * 0.21 + 0.2);
 // DC injection 0.4; plugging Mbr = 98 + 30 = 128 N*m, 0.6 * (sqrt(Mbr / Mn) * 0.21 + 0.2);
 // reversal 98 to -98 1/s braking in 0.4 s, both parts at Mbr = 152.5 N*m,
 // 0.6 * ((Mbr / Mn)^2 * 0.21 + 0.2).
@@ -183,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorReactive,
     ::testing::Values(ReactiveCase { "start", kSamplePoints, { "2", "0,95", "0" }, 1, 0.237352, 4.092757 },
         ReactiveCase { "steady_run", kSamplePoints, { "2", "0,95", "0" }, 2, 0.424712, 2.131632 },
         ReactiveCase {
-            "deceleration", { { 5.5, 98 }, { 6, 50 } }, { "2", "0,95", "0" }, 1, 0.163563, 6.031515 },
+            "deceleration", { { 5.5, 98 }, { 10.3, 50 } }, { "2", "0,95", "0" }, 1, 0.124475, 7.971251 },
         ReactiveCase { "dc_injection_braking", kSamplePoints, { "2", "0,95", "0" }, 3, 0.4, 2.291288 },
         ReactiveCase { "plugging", kSamplePoints, { "1", "0,95", "0", "2" }, 3, 0.243770, 3.978477 },
         ReactiveCase {
@@ -297,12 +390,10 @@ TEST_P(VoltageRegulatorStops, WithTheMessageNoReportAndEarlierStretchesKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorStops,
-    ::testing::Values(FaultCase { "zero_converter_efficiency", { 5.5, 50 }, { "2", "0", "0" },
-                          "Деление на ноль, участок №2" },
-        FaultCase {
-            "zero_braking_time", { 5.924, -98 }, { "2", "1", "0", "0" }, "Деление на ноль, участок №2" },
+    ::testing::Values(FaultCase { "zero_braking_time", { 5.924, -98 }, { "2", "1", "0", "0" },
+                          "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
         FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, { "2", "1", "0", "1" },
-            "Деление на ноль, участок №2" },
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
         FaultCase { "moving_stretch_of_zero_duration", { 4.924, 50 }, { "2", "1", "0" },
             "Деление на ноль, участок №2" }),
     drivetest::CaseName());
