@@ -13,6 +13,15 @@
 
 namespace dcdrive {
 
+// The comparison window's help line: what the two systems' energy figures count and leave out.
+inline constexpr char kDcComparisonNote[]
+    = "W — энергия, потребляемая за цикл: работа нагрузки на валу плюс потери. Обе системы учитывают "
+      "одни и те же потери двигателя (медь якоря, постоянные потери и возбуждение), но не одни и те же "
+      "потери питания: «Схема ТП-Д» учитывает потери преобразователя и трансформатора, «Схема Г-Д» — "
+      "только медь якоря генератора; постоянные потери и возбуждение генератора и потери его приводного "
+      "двигателя, которые идут и в паузах, не учтены. Поэтому ни одна система не отмечается как более "
+      "дешевая.";
+
 // The systems, numbered as DcWorkingData::completedRuns.
 enum class DcSystem : int {
     GeneratorMotor = 1, // "Схема Г-Д"
@@ -29,9 +38,10 @@ DcDriveDescription DescribeDrive(const DcWorkingData& data);
 // ran on: they no longer compare the same drive.
 void ForgetRunsOfOtherDrive(DcWorkingData& data);
 
-// The totals of the last calculation, as its memo states them: W = Рэ.сум (`totalEnergy`),
-// ΔW = Асум (`totalLoss`), Tц = `cycleWorkTime` + `pauseTime`, the mean power W / Tц and the
-// efficiency (W − ΔW) / W (the memo's К.П.Д.); a DC drive has no reactive or returned energy.
+// The totals of the last calculation: W = the energy drawn Wп + Асум (`usefulEnergy` +
+// `totalLoss`), ΔW = Асум, Tц = `cycleWorkTime` + `pauseTime`, the mean power W / Tц and the
+// efficiency Wп / W (the memo's К.П.Д., 0 for an idle cycle); a DC drive has no reactive or
+// returned energy.
 drive::CycleTotals CycleTotalsOf(const DcWorkingData& data);
 
 // Keeps the totals of the calculation of `system` that has just completed as that system's last
@@ -39,7 +49,7 @@ drive::CycleTotals CycleTotalsOf(const DcWorkingData& data);
 void RecordCompletedRun(DcWorkingData& data, DcSystem system);
 
 // The comparison window's rows: one per system with a completed calculation on the current
-// drive, "Схема Г-Д" first.
+// drive, "Схема Г-Д" first; neither is marked as the cheapest, as neither counts its whole supply.
 std::vector<drive::ComparisonRow> CompareSystems(DcWorkingData& data, const drive::YearlySettings& settings);
 
 // The per-stretch results of the last calculation as CSV (drive::CsvText): a heading row, then a

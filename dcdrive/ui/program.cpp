@@ -93,6 +93,7 @@ drive::ui::ComparisonWindow& DcProgram::Comparison()
     source.rows = [this](const drive::YearlySettings& settings) { return CompareSystems(data_, settings); };
     source.columns = drive::kDcComparisonColumns;
     source.colour = &SystemColour;
+    source.note = kDcComparisonNote;
     source.exportCsv = [this](const std::vector<drive::ComparisonRow>& rows) {
         Guarded(comparison_, [&] { ExportComparison(rows, *dialogs_, prompter_); });
     };
