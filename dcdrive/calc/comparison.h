@@ -13,15 +13,6 @@
 
 namespace dcdrive {
 
-// The comparison window's help line: what the two systems' energy figures count and leave out.
-inline constexpr char kDcComparisonNote[]
-    = "W — энергия, потребляемая за цикл: работа нагрузки на валу плюс потери. Обе системы учитывают "
-      "одни и те же потери двигателя (медь якоря, постоянные потери и возбуждение), но не одни и те же "
-      "потери питания: «Схема ТП-Д» учитывает потери преобразователя и трансформатора, «Схема Г-Д» — "
-      "только медь якоря генератора; постоянные потери и возбуждение генератора и потери его приводного "
-      "двигателя, которые идут и в паузах, не учтены. Поэтому ни одна система не отмечается как более "
-      "дешевая.";
-
 // The systems, numbered as DcWorkingData::completedRuns.
 enum class DcSystem : int {
     GeneratorMotor = 1, // "Схема Г-Д"

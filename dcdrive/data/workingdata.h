@@ -89,7 +89,7 @@ struct DcWorkingData {
     double fieldPower = 0.0; // Pв of the motor field, W
     double nominalConstantLosses = 0.0; // ΔPк at nominal load, W
     double transientTime = 0.0; // Tп of the last changing stretch, s
-    double rampFactor = 0.0; // F; kept between calculations
+    double rampFactor = 0.0; // F of the last changing stretch
 
     // Per-stretch results of the last calculation.
     DcArray stretchLoss {}; // A, energy lost in the motor circuit, J

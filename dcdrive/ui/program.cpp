@@ -6,6 +6,7 @@
 #include "common/ui/qtfiledialogs.h"
 #include "common/ui/recentfiles.h"
 #include "dcdrive/calc/commands.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/artwork.h"
 #include "dcdrive/ui/mainwindow.h"
