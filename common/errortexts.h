@@ -27,11 +27,22 @@ inline constexpr char kOverflowText[] = "Переполнение: число с
 // Follows an arithmetic fault met in stretch i: ", участок №i".
 inline constexpr char kStretchSuffix[] = ", участок №";
 
+// The inputs an AC drive cannot follow, after "Участок №i - " (the stretch refused), and the
+// converter efficiency outside 0 .. 1, which names no stretch.
+inline constexpr char kRefusedStretchPrefix[] = "Участок №";
+inline constexpr char kEndsBeforeItStartsText[] = "время конца участка меньше времени начала";
+inline constexpr char kAboveSynchronousSpeedText[] = "скорость выше синхронной скорости двигателя";
+inline constexpr char kBrakingTimeOutsideText[]
+    = "время торможения должно быть больше нуля и меньше времени участка";
+inline constexpr char kStageTimesTooLongText[] = "сумма времен ступеней должна быть меньше времени участка";
+inline constexpr char kConverterEfficiencyText[]
+    = "К.П.Д. преобразователя должен быть больше нуля и не больше единицы";
+
 // The most characters of a typed text (a cell, a field, an answer) that a message quotes.
 inline constexpr std::size_t kQuotedCharacters = 200;
 
 // A typed text as a message quotes it: the first kQuotedCharacters characters (UTF-8 characters,
-// never cut inside one), followed by "…" when the text is longer.
+// never cut inside one), followed by "…" when the text is longer; a NUL byte is shown as "\0".
 std::string QuotedPart(std::string_view text);
 
 // «TEXT» — не число, quoting QuotedPart(TEXT) (so does the next).

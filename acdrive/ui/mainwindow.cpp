@@ -371,12 +371,27 @@ void TForm1::LoadDiagram()
     if (finished && result.load == drive::DiagramLoad::Cancelled)
         return;
     editor.ShowGridRead(result.gridRead);
+    ShowGridReadError(editor, result.gridRead);
     // The pane is toggled; the charts behind it keep their own state.
     const bool pane = resultsPane_->isHidden();
     SetViews(pane, tachogramShown_, pieShown_, barShown_);
     if (!pane)
         DrawMainChart();
     RefreshComparison();
+}
+
+void TForm1::ShowGridReadError(TForm2& editor, bool gridRead)
+{
+    // The editor may be hidden: the main window names the first cell that is not a number too,
+    // in the order the grid read takes them.
+    if (gridRead)
+        return;
+    Guarded(this, [&] {
+        for (int row = 1; row <= kGridPoints; ++row) {
+            for (const int column : { kTimeColumn, kSpeedColumn, kTorqueColumn, kInertiaColumn })
+                drive::ParseCell(editor.grid(), row, column);
+        }
+    });
 }
 
 void TForm1::LoadMotor()
@@ -551,17 +566,19 @@ void TForm1::OpenFile(const QString& path)
     FileOpenResult opened;
     Guarded(this, [&] {
         opened = OpenFileNamed(
-            path.toStdString(), editor.grid(), motor.texts(), data_, services_.prompter, motor);
+            drive::ui::FileNameBytes(path), editor.grid(), motor.texts(), data_, services_.prompter, motor);
     });
     // A diagram read in whole or in part is shown as the diagram load shows it: in the grid
     // (with the error panel when a cell is not a number) and on the tachogram chart.
     if (opened.kind == drive::DocumentKind::Diagram
         && (opened.open == drive::DocumentOpen::Read || opened.open == drive::DocumentOpen::ReadInPart)) {
         editor.ShowGridRead(opened.gridRead);
+        ShowGridReadError(editor, opened.gridRead);
         tachogramButton_->setChecked(true);
         ShowTachogram();
     }
-    if (opened.open == drive::DocumentOpen::Read)
+    // Only a complete load joins the recent files: a diagram with a cell that is not a number is not.
+    if (opened.open == drive::DocumentOpen::Read && opened.gridRead)
         settings_.AddRecentFile(path);
     ApplyMenu();
 }

@@ -15,7 +15,7 @@ namespace drive::ui {
 
 // The application object of a desktop program, set up as both programs run: the program's
 // name and icon, Russian number formats, and the standard dialogs (files, printer, Yes/No)
-// speaking Russian like the rest of the program.
+// speaking Russian like the rest of the program; SIGXFSZ ignored (drive::IgnoreFileSizeSignal).
 class Application : public QApplication {
 public:
     // `icon` draws the program icon once the application exists.
@@ -48,6 +48,7 @@ struct StartRequest {
 
 // Reads the application's command line once Qt has taken its own options; the help, the
 // version and a bad option are answered on the standard output or error.
-StartRequest ReadStartRequest(const std::string& program, const std::string& help);
+// The files are taken from `argv` as bytes (FileNameText), so a name that is not UTF-8 opens.
+StartRequest ReadStartRequest(int argc, char** argv, const std::string& program, const std::string& help);
 
 } // namespace drive::ui
