@@ -1,6 +1,7 @@
 #include "drivecalc/acrun.h"
 
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/motorcheck.h"
 #include "acdrive/calc/stretchwalk.h"
 #include "acdrive/data/diagramgrid.h"
 #include "acdrive/data/motorwindow.h"
@@ -258,12 +259,20 @@ private:
 // would: sample, diagram, point count, motor, rotor type, multi-speed motor. A diagram or motor
 // file that does not load completely stops the set-up (FileIncomplete): the desktop program's
 // user would see the grid or the fields, a batch run would calculate on part of the file.
-// Returns the motor values outside physical sense.
+// Returns the motor values outside physical sense and the self-check warnings, in order.
 std::vector<std::string> SetUp(
     const AcOptions& o, acdrive::AcWorkingData& data, acdrive::CalculationMenu& menu, SetUpPrompter& prompter)
 {
-    if (o.sample)
+    std::vector<std::string> warnings;
+    if (o.sample) {
         acdrive::UseSampleDrive(data, menu);
+        // The sample button accepts no window; its motor is checked against its nameplate here.
+        const std::string check = acdrive::MotorCheckWarning(acdrive::CheckMotor(data.motor));
+        if (!check.empty()) {
+            prompter.ShowNotice(check);
+            warnings.push_back(check);
+        }
+    }
     if (!o.diagramFile.empty()) {
         drive::TextGrid grid = acdrive::NewDiagramGrid();
         LoadDiagramForRun(grid, prompter, o.diagramFile);
@@ -287,7 +296,58 @@ std::vector<std::string> SetUp(
         motorWindow.SetSpeedFiles(o.speedMotorFiles);
         acdrive::MultiSpeedMotorCommand(data, prompter, motorWindow, menu);
     }
-    return motorWindow.warnings();
+    warnings.insert(warnings.end(), motorWindow.warnings().begin(), motorWindow.warnings().end());
+    return warnings;
+}
+
+// One self-check table: an object per row.
+void WriteMotorCheckRows(JsonWriter& w, const acdrive::MotorCheck& check)
+{
+    auto number = [&w](const char* key, const std::optional<double>& value) {
+        w.Key(key);
+        if (value)
+            w.Number(*value);
+        else
+            w.Null();
+    };
+    w.BeginArray();
+    for (const acdrive::MotorCheckRow& row : check.rows) {
+        w.BeginObject();
+        w.Key("quantity");
+        w.String(row.quantity);
+        number("circuit", row.circuit);
+        number("nameplate", row.nameplate);
+        number("deviationPercent", row.deviationPercent);
+        w.Key("marked");
+        w.Bool(row.marked);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+// "motorCheck": the self-check of the motor against its nameplate, one table; for a multi-speed
+// motor one table per speed step ({"step", "rows"}); null before any motor was entered.
+void WriteMotorCheck(JsonWriter& w, const acdrive::AcWorkingData& data)
+{
+    w.Key("motorCheck");
+    if (!data.motorEntered) {
+        w.Null();
+        return;
+    }
+    if (!data.multiSpeed) {
+        WriteMotorCheckRows(w, acdrive::CheckMotor(data.motor));
+        return;
+    }
+    w.BeginArray();
+    for (int k = 1; k <= data.speedCount && k <= acdrive::kMaxSpeeds; ++k) {
+        w.BeginObject();
+        w.Key("step");
+        w.Integer(k);
+        w.Key("rows");
+        WriteMotorCheckRows(w, acdrive::CheckMotor(data.stepParameters[static_cast<std::size_t>(k)]));
+        w.EndObject();
+    }
+    w.EndArray();
 }
 
 // Why a disabled method is refused, in the runner's words.
@@ -357,6 +417,7 @@ void WriteJson(const std::vector<RunRecord>& runs, const std::vector<std::string
     w.Key("program");
     w.String("acdrive");
     WriteTexts(w, "warnings", warnings, 0, warnings.size());
+    WriteMotorCheck(w, data);
     w.Key("runs");
     w.BeginArray();
     for (const RunRecord& r : runs) {

@@ -3,6 +3,7 @@
 #include "drivecalc/acrun.h"
 #include "drivecalc/dcrun.h"
 #include "drivecalc/exitstatus.h"
+#include "drivecalc/motorrun.h"
 #include "drivecalc/usage.h"
 
 #include <ostream>
@@ -24,7 +25,9 @@ int RunProgram(const std::vector<std::string>& args, const Console& console)
         return RunAc(rest, console);
     if (args[0] == "dc")
         return RunDc(rest, console);
-    console.err << "drivecalc: unknown program '" << args[0] << "' (ac or dc)\n" << kUsage;
+    if (args[0] == "motor")
+        return RunMotor(rest, console);
+    console.err << "drivecalc: unknown program '" << args[0] << "' (ac, dc or motor)\n" << kUsage;
     return kExitUsage;
 }
 

@@ -16,6 +16,11 @@ inline constexpr const char* kUsage
                [--source-data] [--answers FILE|-] [--answer TEXT ...] [--transcript] [--json]
                [--summary [--hours H] [--tariff C]] [--csv FILE]
 
+  drivecalc motor --power KW --voltage V --speed RPM --efficiency PCT --cosphi C --mmax R
+               [--mstart R] [--istart R] [--frequency 50|60] [--poles 2P] [--kmech PCT]
+               [--kadd PCT] [--kiron PCT] [--e2 V] [--i2 A] [--json] [--write FILE]
+  drivecalc motor --check FILE.mot [--json]
+
 AC set-up, applied in this order, each as the desktop program's command:
   --sample            the sample tool button: the built-in drive (4 points, wound-rotor motor)
   --diagram FILE      the editor's open button on a fresh grid, then its grid read: the points
@@ -49,6 +54,19 @@ DC set-up, as the desktop program's windows would run it (one calculation per ru
   files that cannot be opened or do not load completely end the command as for ac.
   Outcomes: completed; ended (by the calculation's own message or question); refused (the
   inputs were refused before the calculation); error; unanswered.
+
+Motor data from catalogue figures (motor):
+  Fits the single-cage equivalent circuit (R1, R2', Xm, X1 = X2') to the catalogue figures:
+  rated power (kW), line voltage, rated speed (1/min), efficiency (%), cos phi, Mmax/Mn; the
+  frequency is 50 Hz and 2p = 2 floor(60 f / n) unless given. --kmech (% of Pn, 1), --kadd
+  (% of P1n, 0,5) and --kiron (% of the rated total losses, 20) are the assumed loss shares;
+  --mstart and --istart (Mп/Mн, Iп/Iн) are reported beside the circuit's, not fitted; --e2 and
+  --i2 of a wound rotor give k = U1л/E2н. Prints the derived figures, the circuit, the
+  assumptions, the reported figures and the self-check against the nameplate (text or --json).
+  --write FILE writes exactly FILE as a ".mot" (13 doubles), replacing it only after a
+  successful fit. Figures that give no circuit: the message on stderr, exit 1, no file written.
+  --check FILE.mot prints the self-check of a stored motor; a file shorter than 104 bytes gives
+  the read-error message and exit 1.
 
 Answers, one a line in question order (the file's lines first, then each --answer):
   a number question takes the line as typed (an empty line is the empty answer),

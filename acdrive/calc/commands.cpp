@@ -93,10 +93,24 @@ std::vector<std::string> AcceptMotorWindow(
 {
     AcceptMotorData(window, data);
     menu = UpdateCalculationMenu(data, menu);
-    std::vector<std::string> implausible = ImplausibleMotorValues(data.motor);
-    if (!implausible.empty())
-        prompter.ShowNotice(ImplausibleMotorNotice(implausible, data));
-    return implausible;
+    std::vector<std::string> warnings = ImplausibleMotorValues(data.motor);
+    std::string notice = warnings.empty() ? std::string() : ImplausibleMotorNotice(warnings, data);
+    const std::string check = MotorCheckWarning(CheckMotor(data.motor));
+    if (!check.empty()) {
+        const std::string step = data.multiSpeed ? "Ступень №" + std::to_string(data.currentStep) + ": " : "";
+        notice += (notice.empty() ? step : "\r") + check;
+        warnings.push_back(check);
+    }
+    if (!notice.empty())
+        prompter.ShowNotice(notice);
+    return warnings;
+}
+
+CatalogueFit FillMotorFromCatalogue(const CatalogueTexts& texts, MotorWindowTexts& window)
+{
+    const CatalogueFit fit = FitCatalogue(ReadCatalogueFigures(texts));
+    FillFromCatalogue(fit, window);
+    return fit;
 }
 
 void SingleSpeedMotorCommand(

@@ -6,7 +6,9 @@
 // motor window, of the tachogram editor's grid and of the comparison of the methods. A window's
 // handler calls one of them and then shows what changed.
 
+#include "acdrive/calc/catalogue.h"
 #include "acdrive/calc/comparison.h"
+#include "acdrive/calc/motorcheck.h"
 #include "acdrive/data/diagramgrid.h"
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/workingdata.h"
@@ -65,12 +67,21 @@ void UseSampleDrive(AcWorkingData& data, CalculationMenu& menu);
 void UpdateMenuWhenEntered(const AcWorkingData& data, CalculationMenu& menu);
 
 // The motor window's "Принять изменения": AcceptMotorData, then UpdateCalculationMenu, then, when
-// parameters of the accepted motor lie outside physical sense, one notice naming them
-// (ImplausibleMotorNotice); the window then closes. Returns those parameters' texts
-// (ImplausibleMotorValues). A field that is not a number throws drive::ConversionError before
-// the update and the window stays open.
+// parameters of the accepted motor lie outside physical sense or its circuit departs from its
+// nameplate by more than 10 %, one notice naming them (ImplausibleMotorNotice, then the
+// self-check's MotorCheckWarning); the window then closes. Returns those parameters' texts
+// (ImplausibleMotorValues) followed by the self-check's warning, if any. A field that is not a
+// number throws drive::ConversionError before the update and the window stays open.
 std::vector<std::string> AcceptMotorWindow(
     const MotorWindowTexts& window, AcWorkingData& data, CalculationMenu& menu, drive::Prompter& prompter);
+
+// The catalogue window's "Рассчитать и заполнить": reads the catalogue figures, fits the circuit
+// (FitCatalogue) and fills the motor window's thirteen fields with it at full precision
+// (FillFromCatalogue), for the user to accept or cancel as after a ".mot" load; in multi-speed
+// entry these are the fields of the speed step being entered. A figure that is not a number
+// throws drive::ConversionError naming its field, figures that give no circuit CatalogueError;
+// either way nothing is filled.
+CatalogueFit FillMotorFromCatalogue(const CatalogueTexts& texts, MotorWindowTexts& window);
 
 // "Данные" → "Двигатель" → "односкоростной" → "фазный" (rotorType 1) or "короткозамкнутый" (2):
 // rotorType := the given type, multiSpeed := false, the motor window shown modally, then

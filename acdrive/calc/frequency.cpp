@@ -75,7 +75,8 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
 void Calculation::AskConverter()
 {
-    d_.converterEfficiency = Ask("Коэфф. полезного действия преобразователя", 0.8);
+    d_.converterEfficiency
+        = CheckedConverterEfficiency(Ask("Коэфф. полезного действия преобразователя", 0.8));
     etaC_ = d_.converterEfficiency;
 
     d_.converterStructure = AskChoice(kStructureQuestion, "непосредственный", "двухзвенный") ? 1 : 2;
@@ -253,6 +254,7 @@ void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " pеверс ";
     const Real tb = Ask("Участок №" + StretchNumber() + " - реверс " + "\r" + "Время торможения:");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real tm = duration_ - tb;
     d_.motoringTime = tm.value();
     // The braking part draws nothing from the supply and its losses are not counted.

@@ -63,6 +63,10 @@ private:
     RealExpr CopperLossRatio(int j) const;
     void LoadStretch(int i) override;
     int FindSpeedStep(int k) const;
+    // The step that drives a start, steady run or reversal to point k: the first step whose
+    // motoring band w0 * (1 - scr) <= |w| <= w0 holds the speed, else FindSpeedStep's; a speed
+    // above that step's w0 is refused (the motor cannot reach it at mains frequency).
+    int MotoringStep(int k) const;
     Real StepAveragePowerFactor(int j, Real a, Real b) const;
 
     MotoringStage Motoring(int j, Real omegaA, Real omegaB, Real t) const;
@@ -132,7 +136,9 @@ void Calculation::LoadStretch(int i)
     i_ = i;
     SetEnergies(0, 0);
     d_.previousStep = d_.stretchStep;
-    d_.stretchStep = FindSpeedStep(i + 1);
+    const bool braking
+        = ClassifyStretch(d_.tachoPoints[i].speed, d_.tachoPoints[i + 1].speed) == kDeceleration;
+    d_.stretchStep = braking ? FindSpeedStep(i + 1) : MotoringStep(i + 1);
     omegaS_ = d_.workSpeed[i];
     omegaE_ = d_.workSpeed[i + 1];
     duration_ = Real(d_.workTime[i + 1]) - d_.workTime[i];
@@ -155,6 +161,23 @@ int Calculation::FindSpeedStep(int k) const
             return j;
     }
     return steps_;
+}
+
+int Calculation::MotoringStep(int k) const
+{
+    const Real omega = d_.workSpeed[k];
+    if (omega == 0)
+        return 1;
+    const Real magnitude = drive::Abs(omega);
+    for (int j = 1; j <= steps_; ++j) {
+        const Real omega0 = Step(j).synchronousSpeed;
+        if (omega0 * (1 - Real(Step(j).criticalSlip)) <= magnitude && magnitude <= omega0)
+            return j;
+    }
+    const int j = FindSpeedStep(k);
+    if (magnitude > Step(j).synchronousSpeed)
+        Refuse("скорость выше синхронной скорости двигателя");
+    return j;
 }
 
 Real Calculation::StepAveragePowerFactor(int j, Real a, Real b) const
@@ -315,6 +338,7 @@ void Calculation::SteppedStart()
         if (j == c_) {
             omegaB = drive::Abs(omegaE_);
             t = duration_ - time;
+            CheckLastStageTime(t.value());
         } else {
             const std::string prefix
                 = StretchLine("Pазгон -  участок №") + "cтупень №" + std::to_string(j) + "\r\r";
@@ -507,6 +531,8 @@ void Calculation::RegenerativeBraking()
         omegaA = omegaB;
     }
     const Real rest = duration_ - time; // tr, s
+    if (omegaE_ == 0)
+        CheckLastStageTime(rest.value()); // the final stop takes what the stages leave
 
     if (omegaE_ == 0) {
         if (AskChoice(" Торможение,  участок №" + StretchNumber(), " Динамическое  ", " Противовключением")) {

@@ -90,6 +90,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     ra_ = Ask(" Привед. акт. добавочное сопр. ротора ");
     d_.addedRotorResistance = ra_.value();
 
+    RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
 }
 
@@ -135,6 +136,7 @@ void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " реверс";
     const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real ta = duration_ - tb;
     // The braking part's torque: what the load does not brake by itself (0: the drive coasts).
     const Real md = inertia_ * omega1_ / tb;

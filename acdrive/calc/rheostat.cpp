@@ -67,6 +67,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     p0_ = ((1 - etaN) / etaN - sN / (1 - sN) * (r1_ / r2_ + 1)) * Real(m.ratedPower) * 1000;
     d_.constantLosses = p0_.value();
 
+    RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
 }
 
@@ -178,6 +179,7 @@ void Calculation::SteppedStart()
         } else {
             d_.stretchAddedResistance[i_] = saved;
             stepTime = duration_ - elapsed;
+            CheckLastStageTime(stepTime.value());
             omegaB = drive::Abs(d_.workSpeed[i_ + 1]);
         }
         const Real wk = (omegaB + omegaA) * mc_ / 2 * stepTime;
@@ -307,6 +309,7 @@ void Calculation::ReversalStretch()
     AskAddedResistance();
     d_.stretchLabels[i_] = "реверс";
     const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real sa = omegaA_ / omega0_ + 1;
     const Real sb = 1 - omegaB_ / omega0_;
     const Real pf = AveragePowerFactor(-omegaA_, omegaB_);

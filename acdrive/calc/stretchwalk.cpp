@@ -25,7 +25,15 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
         number_ = std::to_string(i);
         data_.currentStretch = i;
         drive::InStretch(i, [&] {
+            const TachoPoint& a = data_.tachoPoints[i];
+            const TachoPoint& b = data_.tachoPoints[i + 1];
+            const bool unloadedPause
+                = a.speed == 0 && b.speed == 0 && data_.stretchLoads[i].staticTorque == 0;
+            if (b.time < a.time && !unloadedPause)
+                Refuse("время конца участка меньше времени начала");
             LoadStretch(i);
+            if (speedLimit_ >= 0 && (std::fabs(a.speed) > speedLimit_ || std::fabs(b.speed) > speedLimit_))
+                Refuse("скорость выше синхронной скорости двигателя");
             data_.stretchKind = ClassifyStretch(data_.tachoPoints[i].speed, data_.tachoPoints[i + 1].speed);
             switch (data_.stretchKind) {
             case kReversal:
@@ -45,6 +53,30 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
         });
     }
     PrintResults(data_, resultsPane);
+}
+
+void StretchWalk::Refuse(const std::string& what) const
+{
+    throw InputRefused("Участок №" + number_ + " - " + what);
+}
+
+void StretchWalk::CheckBrakingTime(double tb, double duration) const
+{
+    if (!(tb > 0 && tb < duration))
+        Refuse("время торможения должно быть больше нуля и меньше времени участка");
+}
+
+void StretchWalk::CheckLastStageTime(double remainder) const
+{
+    if (!(remainder > 0))
+        Refuse("сумма времен ступеней должна быть меньше времени участка");
+}
+
+double CheckedConverterEfficiency(double etaC)
+{
+    if (!(etaC > 0 && etaC <= 1))
+        throw InputRefused("К.П.Д. преобразователя должен быть больше нуля и не больше единицы");
+    return etaC;
 }
 
 double StretchWalk::Ask(const std::string& question)

@@ -4,6 +4,7 @@
 // the order of a run, the questions to the user and the stretch's working energies.
 
 #include "acdrive/data/workingdata.h"
+#include "common/errors.h"
 #include "common/linesink.h"
 #include "common/prompter.h"
 #include "common/real.h"
@@ -19,6 +20,18 @@ enum StretchClass : int { kReversal = 1, kSteady = 2, kDeceleration = 3, kAccele
 // The class of a stretch from the signed speeds at its start (s) and end (e); exact comparisons.
 int ClassifyStretch(double s, double e);
 
+// An input no drive can follow (a stretch that ends before it starts, a braking time outside its
+// stretch, a speed the motor cannot reach, ...): the run stops with the message, as an arithmetic
+// fault stops it.
+class InputRefused : public drive::PlatformError {
+public:
+    using drive::PlatformError::PlatformError;
+};
+
+// The converter efficiency as answered; refused (InputRefused) outside 0 < etaC <= 1, where the
+// drive would deliver more than it draws.
+double CheckedConverterEfficiency(double etaC);
+
 // One run of a method over the stretches. A method derives from it, implements the hooks and
 // reaches the user and the working energies E and Qe through the protected operations; it keeps
 // its own reference to the data set and its own state of the stretch being calculated.
@@ -33,10 +46,22 @@ protected:
     {
     }
 
-    // For stretches 1 .. pointCount - 1 in order: currentStretch := i, LoadStretch, the class
-    // into stretchKind, the operation of that class and FinishStretch; then PrintResults. An
-    // arithmetic fault met in stretch i names it (", участок №i").
+    // For stretches 1 .. pointCount - 1 in order: currentStretch := i, the refusal of a stretch
+    // that ends before it starts (a pause without load excepted), LoadStretch, the refusal of a
+    // speed above RefuseSpeedsAbove's, the class into stretchKind, the operation of that class and
+    // FinishStretch; then PrintResults. An arithmetic fault met in stretch i names it
+    // (", участок №i").
     void WalkStretches(drive::LineSink& resultsPane);
+
+    // A motor fed at mains frequency: a stretch with either end speed's magnitude above omega0 is
+    // refused before its questions.
+    void RefuseSpeedsAbove(double omega0) { speedLimit_ = omega0; }
+    // Stops the run: InputRefused "Участок №i - " + what, i the stretch being calculated.
+    [[noreturn]] void Refuse(const std::string& what) const;
+    // Refuses a reversal's braking time outside 0 < tb < T.
+    void CheckBrakingTime(double tb, double duration) const;
+    // Refuses the last stage's time of a staged stretch when the answered stages leave it none.
+    void CheckLastStageTime(double remainder) const;
 
     // Takes the method's symbols of stretch i.
     virtual void LoadStretch(int i) = 0;
@@ -72,6 +97,7 @@ private:
     AcWorkingData& data_;
     drive::Prompter& prompter_;
     std::string number_;
+    double speedLimit_ = -1; // below 0: no limit
 };
 
 // tan(phi) of a power factor c: sqrt(1 / c^2 - 1).

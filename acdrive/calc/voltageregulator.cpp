@@ -80,7 +80,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.driveType = AskChoice("Тип привода :", "реверсивный", "нереверсивный") ? 1 : 2;
     mn_ = Real(m.ratedPower) * 1000 / ((1 - sN_) * omega0_);
     d_.ratedTorque = mn_.value();
-    etaC_ = Ask("Коэффициент полезного\rдействия преобразователя");
+    etaC_ = CheckedConverterEfficiency(Ask("Коэффициент полезного\rдействия преобразователя"));
     d_.converterEfficiency = etaC_.value();
 
     Real req, xeq;
@@ -106,6 +106,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     rR_ = (r2_ + d_.addedRotorResistance) / r2_;
     d_.rotorResistanceRatio = rR_.value();
 
+    RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
 }
 
@@ -306,6 +307,7 @@ void Calculation::ReversalStretch()
     d_.stretchLabels[i_] = "реверс";
     const Real tb = Ask("Участок №" + StretchNumber() + " -реверс. " + "\r" + "время торможения Tторм < "
         + drive::FormatFixed(duration_.value(), 3, 2) + " c.");
+    CheckBrakingTime(tb.value(), duration_.value());
     const Real tm = duration_ - tb;
     d_.motoringTime = tm.value();
 

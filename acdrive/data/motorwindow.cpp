@@ -50,6 +50,26 @@ double FieldNumber(const MotorWindowTexts& window, int k)
         window.Edit(k), drive::FieldPlace(kMotorFieldLabels[static_cast<std::size_t>(k - 1)]));
 }
 
+// The value Edit k stores (percent fields as fractions): the exact value behind its text while it
+// shows the text it was given, else the typed number.
+double StoredValue(const MotorWindowTexts& window, int k)
+{
+    const auto i = static_cast<std::size_t>(k - 1);
+    if (window.exact[i] && window.fields[i] == window.exactText[i])
+        return *window.exact[i];
+    const double typed = FieldNumber(window, k);
+    return kFields[i].percent ? typed / 100 : typed;
+}
+
+// Shows Edit k as `text`, keeping the exact stored value behind it.
+void ShowField(MotorWindowTexts& window, int k, double value, std::string text)
+{
+    const auto i = static_cast<std::size_t>(k - 1);
+    window.exact[i] = value;
+    window.exactText[i] = text;
+    window.fields[i] = std::move(text);
+}
+
 const MotorParameters& ShownParameters(const AcWorkingData& data)
 {
     static const MotorParameters none {};
@@ -83,18 +103,57 @@ void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fi
     for (int k = 1; k <= kMotorFieldCount; ++k) {
         const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
         const double value = f.percent ? shown.*f.value * 100 : shown.*f.value;
-        window.Edit(k) = drive::FormatFixed(value, f.precision, f.decimals);
+        ShowField(window, k, shown.*f.value, drive::FormatFixed(value, f.precision, f.decimals));
     }
 }
 
 void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data)
 {
-    for (int k : kAcceptOrder) {
-        const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
-        const double typed = FieldNumber(window, k);
-        data.motor.*f.value = f.percent ? typed / 100 : typed;
-    }
+    for (int k : kAcceptOrder)
+        data.motor.*kFields[static_cast<std::size_t>(k - 1)].value = StoredValue(window, k);
     data.motorEntered = true;
+}
+
+std::optional<MotorParameters> MotorFromFields(const MotorWindowTexts& window)
+{
+    MotorParameters motor;
+    try {
+        for (int k = 1; k <= kMotorFieldCount; ++k)
+            motor.*kFields[static_cast<std::size_t>(k - 1)].value = StoredValue(window, k);
+    } catch (const drive::ConversionError&) {
+        return std::nullopt;
+    }
+    return motor;
+}
+
+std::array<double, kMotorFieldCount> MotorFieldValues(const MotorParameters& motor)
+{
+    std::array<double, kMotorFieldCount> values {};
+    for (int k = 1; k <= kMotorFieldCount; ++k) {
+        const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
+        values[static_cast<std::size_t>(k - 1)] = f.percent ? motor.*f.value * 100 : motor.*f.value;
+    }
+    return values;
+}
+
+MotorParameters MotorFromFieldValues(const std::array<double, kMotorFieldCount>& values)
+{
+    MotorParameters motor;
+    for (int k = 1; k <= kMotorFieldCount; ++k) {
+        const FieldFormat& f = kFields[static_cast<std::size_t>(k - 1)];
+        const double typed = values[static_cast<std::size_t>(k - 1)];
+        motor.*f.value = f.percent ? typed / 100 : typed;
+    }
+    return motor;
+}
+
+void FillMotorFields(const MotorParameters& motor, MotorWindowTexts& window)
+{
+    const std::array<double, kMotorFieldCount> values = MotorFieldValues(motor);
+    for (int k = 1; k <= kMotorFieldCount; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        ShowField(window, k, motor.*kFields[i].value, drive::FormatNumber(values[i]));
+    }
 }
 
 std::vector<std::string> ImplausibleMotorValues(const MotorParameters& motor)
@@ -174,6 +233,23 @@ MotorLoad LoadMotorFile(MotorWindowTexts& window, drive::FileDialogs& dialogs, d
 
 MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter, const std::string& name)
 {
+    std::array<double, kMotorFieldCount> values {};
+    const MotorLoad load = ReadMotorFileValues(name, prompter, values);
+    if (load == MotorLoad::CannotOpen)
+        return load;
+    window.exact.fill(std::nullopt);
+    if (load == MotorLoad::ReadError) {
+        window.fields.fill("0");
+        return load;
+    }
+    for (int k = 1; k <= kMotorFieldCount; ++k)
+        window.Edit(k) = drive::FormatNumber(values[static_cast<std::size_t>(k - 1)]);
+    return MotorLoad::Loaded;
+}
+
+MotorLoad ReadMotorFileValues(
+    const std::string& name, drive::Prompter& prompter, std::array<double, kMotorFieldCount>& values)
+{
     std::string bytes;
     bool opened = false;
     try {
@@ -188,13 +264,12 @@ MotorLoad LoadMotorFileNamed(MotorWindowTexts& window, drive::Prompter& prompter
         return MotorLoad::CannotOpen;
     }
     if (bytes.size() < kMotorFileBytes) {
-        window.fields.fill("0");
         prompter.ShowNotice("Произошла ошибка при чтении файла");
         return MotorLoad::ReadError;
     }
     for (int k = 1; k <= kMotorFieldCount; ++k) {
         const std::size_t offset = static_cast<std::size_t>(k - 1) * kValueBytes;
-        window.Edit(k) = drive::FormatNumber(drive::DoubleAt(bytes, offset));
+        values[static_cast<std::size_t>(k - 1)] = drive::DoubleAt(bytes, offset);
     }
     return MotorLoad::Loaded;
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct MotorWindowTexts {
     const std::string& Edit(int k) const { return fields[static_cast<std::size_t>(k - 1)]; }
 
     std::array<std::string, kMotorFieldCount> fields; // Edit1 .. Edit13
+    // The exact value behind the rounded text a field was given (as the data set stores it,
+    // percent fields as fractions), while the field still shows that text: accept stores it
+    // instead of the rounded text, so a value the user did not edit keeps its stored precision.
+    std::array<std::optional<double>, kMotorFieldCount> exact;
+    std::array<std::string, kMotorFieldCount> exactText; // the text `exact` was shown as
     bool stepDimmed = true; // "Ступень №" and its number dimmed
     std::string stepNumber = "_"; // shown after "Ступень №"
     std::string rotorType = kCageRotorText; // shown after "Тип ротора :"
@@ -65,6 +71,28 @@ void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fi
 // window then updates its calculation menu (AcceptMotorWindow does both).
 void AcceptMotorData(const MotorWindowTexts& window, AcWorkingData& data);
 
+// What a motor file load did.
+enum class MotorLoad { Cancelled, CannotOpen, ReadError, Loaded };
+
+// The motor the fields describe, as accept would store it (unedited fields at their exact
+// value); nullopt when a field is not a number. Throws nothing.
+std::optional<MotorParameters> MotorFromFields(const MotorWindowTexts& window);
+
+// The 13 values of the fields (and of a ".mot" file) for `motor`: percent fields times 100.
+std::array<double, kMotorFieldCount> MotorFieldValues(const MotorParameters& motor);
+// The motor the 13 field values describe, as accept stores them: percent fields divided by 100.
+MotorParameters MotorFromFieldValues(const std::array<double, kMotorFieldCount>& values);
+
+// Reads the first 13 values of a ".mot" file as doubles. A file that cannot be opened is
+// reported as "Не могу открыть фаил: " + name, one shorter than 104 bytes as "Произошла ошибка
+// при чтении файла" (MotorLoad::CannotOpen, MotorLoad::ReadError; `values` untouched).
+MotorLoad ReadMotorFileValues(
+    const std::string& name, drive::Prompter& prompter, std::array<double, kMotorFieldCount>& values);
+
+// Fills the 13 fields with `motor` as a ".mot" load does (FormatNumber, percent fields times
+// 100), each keeping its exact value for accept.
+void FillMotorFields(const MotorParameters& motor, MotorWindowTexts& window);
+
 // The parameters of an accepted motor that lie outside physical sense, one text each in field
 // order, naming the field and its value as typed: a rated power or synchronous speed of 0 or
 // less, a rated or critical slip outside (0, 1), a critical slip below the rated slip, an
@@ -91,9 +119,6 @@ inline void CancelMotorData(const AcWorkingData&)
 // "Не могу сохранить фаил: " + name; a failed write throws drive::FileIoError. True when a file
 // was written.
 bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, drive::Prompter& prompter);
-
-// What a motor file load did.
-enum class MotorLoad { Cancelled, CannotOpen, ReadError, Loaded };
 
 // "Закрузить параметры двигателя": reads the first 13 values of the file chosen in the open
 // dialog into Edit1 .. Edit13 as FormatNumber texts. A file that cannot be opened is reported

@@ -150,4 +150,37 @@ inline constexpr std::array<const char*, 13> kMotorFieldLabels = {
 // The filter of the ".mot" open and save dialogs.
 inline constexpr char kMotorFileFilter[] = "Файлы данных двигателя|*.mot";
 
+// The window "Параметры по каталогу", opened from the motor window: catalogue figures in, the
+// motor window's fields filled from the fitted circuit.
+inline constexpr char kCatalogueWindowCaption[] = "Параметры по каталогу";
+inline constexpr char kHintCatalogue[] = "Параметры по каталогу";
+inline constexpr char kCatalogueFillButton[] = "Рассчитать и заполнить";
+inline constexpr char kCatalogueCancelButton[] = "Отмена";
+inline constexpr char kCatalogueAssumptionsText[]
+    = "Допущения: X1 = X2′ (разделение рассеяния не меняет токи и момент); потери механические kмех, "
+      "добавочные kдоб и в стали kс — доли, заданные ниже. Подбираются момент и cos φ при sн, "
+      "потребляемая мощность без потерь в стали и добавочных, и Mmax/Mн; Iн, Mп/Mн и Iп/Iн "
+      "только сравниваются.";
+// The labels of the catalogue figures, in the order of CatalogueTexts (acdrive/calc/catalogue.h); an error
+// names the field.
+inline constexpr std::array<const char*, 15> kCatalogueLabels = {
+    "Номинальная мощность Pн, кВт",
+    "Линейное напряжение U1л, В",
+    "Частота сети f, Гц",
+    "Номинальная частота вращения nн, об/мин",
+    "КПД ηн, %",
+    "Коэффициент мощности cos φн",
+    "Кратность максимального момента Mmax/Mн",
+    "Число полюсов 2p (необязательно)",
+    "Кратность пускового момента Mп/Mн (необязательно)",
+    "Кратность пускового тока Iп/Iн (необязательно)",
+    "Механические потери kмех, % от Pн",
+    "Добавочные потери kдоб, % от P1н",
+    "Потери в стали kс, % от суммарных потерь",
+    "ЭДС ротора E2н, В (фазный ротор, необязательно)",
+    "Ток ротора I2н, А (фазный ротор, необязательно)",
+};
+// The heading of the motor window's self-check panel, before the check is computed.
+inline constexpr char kMotorCheckHeading[] = "Проверка по паспортным данным";
+
 } // namespace acdrive

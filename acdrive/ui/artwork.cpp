@@ -177,6 +177,11 @@ void DrawGlyph(QPainter& p, Glyph glyph)
         Page(p);
         TextLines(p, 7.5, 5);
         break;
+    case Glyph::Catalogue:
+        Page(p);
+        TextLines(p, 7.5, 3);
+        MotorSymbol(p, QPointF(14, 16), 4, QColor(120, 170, 240), kInk);
+        break;
     case Glyph::Clear:
         Page(p);
         TextLines(p, 7.5, 5);

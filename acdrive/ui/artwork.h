@@ -28,6 +28,7 @@ enum class Glyph {
     Reset, // a grid with a reset arrow
     Accept, // a green tick
     Cancel, // a red cross
+    Catalogue, // a catalogue page with a motor
 };
 
 // The program icon: the motor symbol, a circle with "M" over a tilde.

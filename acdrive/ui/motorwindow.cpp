@@ -2,6 +2,7 @@
 
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/artwork.h"
+#include "acdrive/ui/cataloguewindow.h"
 #include "acdrive/ui/messageboxes.h"
 #include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,6 +76,13 @@ MotorWindow::MotorWindow(AcServices& services, QWidget* parent)
     }
     column->addLayout(grid);
 
+    check_ = new QPlainTextEdit(QString::fromUtf8(kMotorCheckHeading), this);
+    check_->setObjectName(QStringLiteral("MotorCheck"));
+    check_->setReadOnly(true);
+    check_->setFocusPolicy(Qt::NoFocus);
+    check_->setFixedHeight(check_->fontMetrics().lineSpacing() * 11 + 10);
+    column->addWidget(check_);
+
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
     struct Tool {
@@ -85,6 +94,7 @@ MotorWindow::MotorWindow(AcServices& services, QWidget* parent)
     const Tool tools[] = {
         { "SpeedButton1", kHintLoadMotor, Glyph::OpenMotor, &MotorWindow::LoadClick },
         { "SpeedButton2", kHintSaveMotor, Glyph::SaveMotor, &MotorWindow::SaveClick },
+        { "SpeedButton5", kHintCatalogue, Glyph::Catalogue, &MotorWindow::CatalogueClick },
         { "SpeedButton3", kHintAcceptMotor, Glyph::Accept, &MotorWindow::AcceptClick },
         { "SpeedButton4", kHintCancelMotor, Glyph::Cancel, &MotorWindow::CancelClick },
     };
@@ -101,8 +111,9 @@ MotorWindow::MotorWindow(AcServices& services, QWidget* parent)
         buttons->addWidget(button);
     }
     column->addLayout(buttons);
-    setFixedSize(sizeHint());
     ShowTexts();
+    ShowCheck();
+    setFixedSize(sizeHint());
 }
 
 void MotorWindow::ShowModal(MotorFields fields)
@@ -112,6 +123,7 @@ void MotorWindow::ShowModal(MotorFields fields)
     if (fields == MotorFields::AsLoaded)
         fileFields_ = texts_.fields;
     ShowTexts();
+    ShowCheck();
     exec();
 }
 
@@ -139,6 +151,28 @@ void MotorWindow::LoadClick()
     if (load == MotorLoad::Loaded)
         fileFields_ = texts_.fields;
     ShowTexts();
+    ShowCheck();
+}
+
+void MotorWindow::CatalogueClick()
+{
+    TakeTexts();
+    CatalogueWindow catalogue(catalogue_, texts_, this);
+    if (catalogue.exec() == QDialog::Accepted)
+        ShowTexts();
+    ShowCheck();
+}
+
+void MotorWindow::ShowCheck()
+{
+    const MotorCheck check = CheckMotorFields(texts_);
+    QStringList lines;
+    for (const std::string& line : MotorCheckLines(check))
+        lines.append(QString::fromStdString(line));
+    const std::string warning = MotorCheckWarning(check);
+    if (!warning.empty())
+        lines.append(QString::fromStdString(warning));
+    check_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void MotorWindow::SaveClick()

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace acdrive::ui {
 
@@ -16,7 +17,10 @@ namespace acdrive::ui {
 // rotor type header and four buttons. It mirrors the core's MotorWindowTexts; each showing
 // runs ShowMotorData first. Accepting goes through AcceptMotorWindow, which also updates the
 // calculation menu that the main window shows once the window has closed and names values
-// outside physical sense in one notice before the window closes.
+// outside physical sense, or a circuit off its nameplate, in one notice before the window
+// closes. Below the fields it shows the self-check of what they hold (CheckMotorFields) after
+// each activation, load and catalogue fill; a fifth button beside the file buttons opens the
+// catalogue window.
 class MotorWindow : public QDialog, public MotorDialog {
     Q_OBJECT
 public:
@@ -29,6 +33,8 @@ public:
     // The field texts as the core knows them; ShowTexts puts them on the screen.
     MotorWindowTexts& texts() { return texts_; }
     void ShowTexts();
+    // Shows the self-check of the fields as they stand in texts().
+    void ShowCheck();
     // Takes the typed field texts into texts().
     void TakeTexts();
 
@@ -44,6 +50,8 @@ public:
 
     void LoadClick();
     void SaveClick();
+    // "Параметры по каталогу": the catalogue window, which fills the fields when it is accepted.
+    void CatalogueClick();
     void AcceptClick();
     void CancelClick();
 
@@ -54,6 +62,8 @@ private:
     AcServices& services_;
     MotorWindowTexts texts_;
     std::array<QLineEdit*, kMotorFieldCount> fields_ {};
+    CatalogueTexts catalogue_; // the catalogue figures last typed, kept for the next showing
+    QPlainTextEdit* check_; // the self-check of the fields against their nameplate
     QLabel* stepLabel_;
     QLabel* stepNumber_;
     QLabel* rotorType_;

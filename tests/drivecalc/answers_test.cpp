@@ -145,7 +145,8 @@ TEST(AnswerFeed, RunReadsOnlyTheAnswersItsQuestionsNeed)
     std::istream shortIn(&early);
     std::ostringstream out2, err2;
     EXPECT_EQ(drivecalc::RunProgram(args, drivecalc::Console { shortIn, out2, err2 }), drivecalc::kExitUsage);
-    EXPECT_EQ(err2.str(), "cannot read the answers file - (the input failed)\n");
+    // (after the sample motor's nameplate warning of the set-up)
+    EXPECT_TRUE(err2.str().ends_with("%\ncannot read the answers file - (the input failed)\n")) << err2.str();
 }
 
 TEST(AnswerFeed, FolderAsTheAnswersFileIsAUsageError)

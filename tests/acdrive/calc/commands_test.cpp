@@ -157,9 +157,17 @@ TEST(DataCommands, MotorAcceptNamesValuesOutsidePhysicalSenseInOneNotice)
     for (int k = 1; k <= acdrive::kMotorFieldCount; ++k)
         texts.Edit(k) = sample[k - 1];
     drive::ScriptedPrompter prompter;
-    EXPECT_TRUE(acdrive::AcceptMotorWindow(texts, data, menu, prompter).empty());
-    EXPECT_TRUE(prompter.notices().empty());
+    // The sample motor makes physical sense, but its circuit is off its nameplate by over 10 %
+    // in three figures (by hand: 25,8 / 29,1 A, 13 876 / 15 569 W, 352,4 / 398 N*m).
+    const std::string offNameplate
+        = "Схема замещения расходится с паспортными данными двигателя более чем на "
+          "10 %: ток статора -11,4 %; потребляемая мощность -10,9 %; критический "
+          "момент -11,5 %";
+    EXPECT_EQ(
+        acdrive::AcceptMotorWindow(texts, data, menu, prompter), std::vector<std::string> { offNameplate });
+    EXPECT_EQ(prompter.notices(), std::vector<std::string> { offNameplate });
 
+    // A negative R2' leaves the circuit unchecked: only the values outside sense are named.
     texts.Edit(7) = "150";
     texts.Edit(12) = "-0,5";
     const std::vector<std::string> named = acdrive::AcceptMotorWindow(texts, data, menu, prompter);
@@ -171,8 +179,9 @@ TEST(DataCommands, MotorAcceptNamesValuesOutsidePhysicalSenseInOneNotice)
             "Коэффициент полезного действия, % = 150: должен быть больше 0 и не больше 100",
             "Прив. активное сопротивление ротора, Ом = -0,5: не может быть отрицательным" }));
     EXPECT_EQ(prompter.notices(),
-        std::vector<std::string> { "Параметры двигателя вне физического смысла:\r" + named[0] + "\r"
-            + named[1] + "\rРасчет будет выполнен с этими значениями." });
+        (std::vector<std::string> { offNameplate,
+            "Параметры двигателя вне физического смысла:\r" + named[0] + "\r" + named[1]
+                + "\rРасчет будет выполнен с этими значениями." }));
 }
 
 TEST(DataCommands, SampleDriveEnablesTheWoundRotorMethods)

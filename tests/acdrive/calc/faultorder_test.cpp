@@ -28,8 +28,9 @@ TEST_P(TwoFaultingSteps, TheEarlierStepsMessageWins)
     ExpectStops(GetParam().command, d, GetParam().answers, GetParam().message);
 }
 
-// Synchronous speed left 0 and a start of zero duration: the start slip sa = 1 - 0/0 comes
-// before the torque M = (wb - wa) * J / 0 + Mc that is checked first.
+// Synchronous speed left 0 and a start of zero duration: the start's 98 1/s lies above the
+// synchronous speed, refused before the start slip sa = 1 - 0/0 and the torque
+// M = (wb - wa) * J / 0 + Mc.
 AcWorkingData MainsStartOfZeroDurationWithoutSynchronousSpeed()
 {
     AcWorkingData d = CageSample();
@@ -38,9 +39,8 @@ AcWorkingData MainsStartOfZeroDurationWithoutSynchronousSpeed()
     return d;
 }
 
-// A deceleration above synchronous speed, 130 to 110 1/s, in zero time: Mdec = 20 * J / 0 of
-// the braking step comes before the deceleration's log term -ln(1 - 110 / 104.7), which the
-// losses formula meets first.
+// A deceleration above synchronous speed, 130 to 110 1/s, in zero time: refused before
+// Mdec = 20 * J / 0 and the deceleration's log term -ln(1 - 110 / 104.7).
 AcWorkingData RegulatorDecelerationAboveSynchronousSpeedInZeroTime()
 {
     AcWorkingData d = WoundRotorSample();
@@ -70,8 +70,8 @@ AcWorkingData PulseWithoutMagnetizingAndRotorReactance()
 }
 
 // A direct start of zero duration to 150 1/s on a second speed whose synchronous speed was left
-// 0: the stage torque M = 150 * J / 0 + Mc comes before the start slip sA = 1 - 0/0, which the
-// start's losses formula meets first.
+// 0: 150 1/s lies in no step's motoring band and above the second speed's 0, refused before the
+// stage torque M = 150 * J / 0 + Mc and the start slip sA = 1 - 0/0.
 AcWorkingData MultiSpeedStartOfZeroDurationWithoutSynchronousSpeed()
 {
     AcWorkingData d = TwoSpeedSample();
@@ -82,18 +82,20 @@ AcWorkingData MultiSpeedStartOfZeroDurationWithoutSynchronousSpeed()
 
 INSTANTIATE_TEST_SUITE_P(Table, TwoFaultingSteps,
     ::testing::Values(
-        TwoFaultCase { "mains_start_slip_before_start_torque", AcCommand::Mains,
+        // A speed above the synchronous speed is refused before any formula of the stretch.
+        TwoFaultCase { "mains_speed_refusal_before_start_slip", AcCommand::Mains,
             MainsStartOfZeroDurationWithoutSynchronousSpeed, {},
-            "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №1" },
-        TwoFaultCase { "regulator_deceleration_torque_before_log_term", AcCommand::VoltageRegulator,
+            "Участок №1 - скорость выше синхронной скорости двигателя" },
+        TwoFaultCase { "regulator_speed_refusal_before_deceleration_torque", AcCommand::VoltageRegulator,
             RegulatorDecelerationAboveSynchronousSpeedInZeroTime, { "2", "0,95", "0" },
-            "Деление на ноль, участок №1" },
+            "Участок №1 - скорость выше синхронной скорости двигателя" },
         TwoFaultCase { "frequency_circuit_coefficient_before_steady_run", AcCommand::Frequency,
             FrequencyWithoutMagnetizingReactance, { "", "1" }, "Деление на ноль" },
         TwoFaultCase { "pulse_braking_ratio_before_magnetizing_current", AcCommand::Pulse,
             PulseWithoutMagnetizingAndRotorReactance, { "2", "2" }, "Деление на ноль" },
-        TwoFaultCase { "multispeed_stage_torque_before_stage_slip", AcCommand::MultiSpeed,
-            MultiSpeedStartOfZeroDurationWithoutSynchronousSpeed, { "1" }, "Деление на ноль, участок №1" }),
+        TwoFaultCase { "multispeed_speed_refusal_before_stage_torque", AcCommand::MultiSpeed,
+            MultiSpeedStartOfZeroDurationWithoutSynchronousSpeed, { "1" },
+            "Участок №1 - скорость выше синхронной скорости двигателя" }),
     drivetest::CaseName());
 
 } // namespace

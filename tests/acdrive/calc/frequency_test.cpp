@@ -417,26 +417,29 @@ INSTANTIATE_TEST_SUITE_P(Table, FrequencyStops,
     ::testing::Values(
         FaultCase { "unparsable_efficiency", { "abc" }, NoChange,
             "«abc» — не число (ответ на вопрос «Коэфф. полезного действия преобразователя»)", false },
-        FaultCase { "zero_efficiency", { "0", "1" }, NoChange, "Деление на ноль, участок №1", false },
+        FaultCase { "zero_efficiency", { "0" }, NoChange,
+            "К.П.Д. преобразователя должен быть больше нуля и не больше единицы", false },
+        FaultCase { "efficiency_above_one", { "1,2" }, NoChange,
+            "К.П.Д. преобразователя должен быть больше нуля и не больше единицы", false },
         FaultCase { "moving_stretch_of_zero_duration", kDirect, ZeroDurationSteadyRun,
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2", true },
         FaultCase { "braking_time_equal_to_the_stretch", { "", "1", "4" }, ReversalOnStretch2,
-            "Деление на ноль, участок №2", true }),
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка", true },
+        FaultCase { "braking_time_beyond_the_stretch", { "", "1", "5" }, ReversalOnStretch2,
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка", true }),
     drivetest::CaseName());
 
 TEST(Frequency, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
 {
     for (const std::vector<std::string>& converter : { kDirect, kCurrentSource }) {
         AcWorkingData d = CageSample();
-        d.stretchLoads[7] = { -30, 0.5 }; // the last filled row holds the load at standstill
         d.pointCount = 31; // as the editor's accept leaves it
         drive::ScriptedPrompter p({ converter.begin(), converter.end() });
         drive::LineBuffer pane;
         RunFrequency(d, p, pane);
         EXPECT_EQ(pane.lines().size(), 4u + 2 * 30);
-        EXPECT_EQ(d.stretchLabels[7], " установившийся ") << "standstill under load, duration -12 s";
-        EXPECT_TRUE(std::isfinite(d.stretchActivePower[7]));
-        for (int i = 8; i <= 30; ++i) {
+        // From the last point back to the first empty row: a pause without load, not refused.
+        for (int i = 7; i <= 30; ++i) {
             EXPECT_EQ(d.stretchLabels[i], " ожидание");
             EXPECT_EQ(d.stretchActivePower[i], 0);
             EXPECT_EQ(d.stretchEfficiency[i], 0);

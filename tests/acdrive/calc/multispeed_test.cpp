@@ -358,7 +358,6 @@ INSTANTIATE_TEST_SUITE_P(Table, MultiSpeedStops,
 TEST(MultiSpeed, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
 {
     AcWorkingData d = TwoSpeedSample();
-    d.stretchLoads[7] = { -30, 0.5 }; // the last filled row holds the load at standstill
     d.pointCount = 31; // as the editor's accept leaves it
     d.stretchActivePower[10] = d.stretchReactivePower[10] = d.stretchEfficiency[10] = 5; // an earlier run's
     drive::ScriptedPrompter p({ "1", "10", "1", "10" });
@@ -368,9 +367,8 @@ TEST(MultiSpeed, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)
     EXPECT_EQ(pane.lines().size(), 4u + 2 * 30);
     EXPECT_EQ(d.stretchLabels[4], "пуск");
     EXPECT_EQ(d.stretchLabels[6], "динамическое  торможение ");
-    EXPECT_EQ(d.stretchLabels[7], "установившийся") << "standstill under load, duration -12 s";
-    EXPECT_TRUE(std::isfinite(d.stretchActivePower[7]));
-    for (int i = 8; i <= 30; ++i) {
+    // From the last point back to the first empty row: a pause without load, not refused.
+    for (int i = 7; i <= 30; ++i) {
         EXPECT_EQ(d.stretchLabels[i], "ожидание");
         EXPECT_EQ(d.stretchLosses[i], 0.000001);
         EXPECT_EQ(d.stretchPowerFactor[i], 0);

@@ -152,12 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PulseWarns,
             "slow_down_faster_than_the_load", { { 0, 98 }, { 0.5, 50 } }, { "2", "2", "1" }, " замедление" },
         // Braking for 2 s of a 3 s reversal: the load alone stops the drive sooner, it coasts.
         WarningCase { "reversal_braking_slower_than_coasting", { { 0, 98 }, { 3, -98 } },
-            { "2", "2", "1", "2" }, " реверс" },
-        // The braking time exceeds the stretch: a negative acceleration time and torque.
-        WarningCase { "reversal_braking_time_beyond_the_stretch", { { 0, 98 }, { 1, -98 } },
-            { "2", "2", "1", "1,5" }, " реверс" },
-        WarningCase { "steady_run_of_negative_duration", { { 5, 98 }, { 4, 98 } }, { "2", "2", "1" },
-            " установившийся режим " }),
+            { "2", "2", "1", "2" }, " реверс" }),
     drivetest::CaseName());
 
 TEST(Pulse, StandstillUnderLoadIsASteadyRunAndAPauseShowsZeros)
@@ -249,9 +244,13 @@ TEST_P(PulseStops, WithTheMessageNoReportAndEarlierStretchesKept)
 
 INSTANTIATE_TEST_SUITE_P(Table, PulseStops,
     ::testing::Values(FaultCase { "zero_braking_time", { 5.924, -98 }, 30, { "2", "2", "1", "0" },
-                          "Деление на ноль, участок №2" },
+                          "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
         FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, 30, { "2", "2", "1", "1" },
-            "Деление на ноль, участок №2" },
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
+        FaultCase { "braking_time_beyond_the_stretch", { 5.924, -98 }, 30, { "2", "2", "1", "1,5" },
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
+        FaultCase { "steady_run_that_ends_before_it_starts", { 4, 98 }, 30, { "2", "2", "1" },
+            "Участок №2 - время конца участка меньше времени начала" },
         // A static torque beyond the critical region: A^2 < scr^2 leaves no real slip.
         FaultCase { "no_real_slip", { 6, 98 }, 400, { "2", "2", "1" },
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2" },

@@ -233,8 +233,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RheostatStops,
             "empty_answer", { "0", "1", "" }, NoChange, "«» — не число (ответ на вопрос «Участок №2»)" },
         FaultCase { "moving_stretch_of_zero_duration", { "0", "1", "0" }, ZeroDurationSteadyRun,
             "Недопустимая операция: корень или логарифм отрицательного числа либо 0/0, участок №2" },
-        FaultCase {
-            "zero_braking_time", { "0", "1", "0", "0" }, ReversalOnStretch2, "Деление на ноль, участок №2" }),
+        FaultCase { "zero_braking_time", { "0", "1", "0", "0" }, ReversalOnStretch2,
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
+        FaultCase { "braking_time_of_the_whole_stretch", { "0", "1", "0", "4,924" }, ReversalOnStretch2,
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" }),
     drivetest::CaseName());
 
 TEST(Rheostat, ThirtyStretchesWithEmptyRowsAtTheEndRunThrough)

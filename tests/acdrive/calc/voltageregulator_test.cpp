@@ -220,10 +220,24 @@ TEST(VoltageRegulator, UnloadedSteadyRunDrawsNothingAndShowsEfficiencyZero)
     EXPECT_EQ(d.stretchEfficiency[1], 0);
 }
 
-TEST(VoltageRegulator, ZeroConverterEfficiencyStopsAtTheFirstStretch)
+// A converter efficiency outside 0 < etaC <= 1 is refused right after its answer, before the
+// added resistance is asked: above 1 the drive would deliver more than it draws.
+TEST(VoltageRegulator, ConverterEfficiencyOutsideZeroToOneIsRefused)
 {
-    AcWorkingData d = WoundRotorSample();
-    ExpectStops(AcCommand::VoltageRegulator, d, { "2", "0", "0" }, "Деление на ноль, участок №1");
+    for (const char* etaC : { "5", "0", "-0,5", "1,01" }) {
+        AcWorkingData d = WoundRotorSample();
+        drive::ScriptedPrompter p({ "2", etaC });
+        drive::LineBuffer pane;
+        try {
+            RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
+            ADD_FAILURE() << etaC << " was not refused";
+        } catch (const drive::PlatformError& e) {
+            EXPECT_STREQ(e.what(), "К.П.Д. преобразователя должен быть больше нуля и не больше единицы");
+        }
+        EXPECT_EQ(p.questions().size(), 2u) << etaC;
+        EXPECT_EQ(d.currentStretch, 0) << etaC;
+        EXPECT_TRUE(pane.lines().empty());
+    }
 }
 
 // A stretch of each kind: its reactive energy is tan(phi) * E of its power factor.
@@ -377,9 +391,9 @@ TEST_P(VoltageRegulatorStops, WithTheMessageNoReportAndEarlierStretchesKept)
 
 INSTANTIATE_TEST_SUITE_P(Table, VoltageRegulatorStops,
     ::testing::Values(FaultCase { "zero_braking_time", { 5.924, -98 }, { "2", "1", "0", "0" },
-                          "Деление на ноль, участок №2" },
+                          "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
         FaultCase { "braking_time_equal_to_the_stretch", { 5.924, -98 }, { "2", "1", "0", "1" },
-            "Деление на ноль, участок №2" },
+            "Участок №2 - время торможения должно быть больше нуля и меньше времени участка" },
         FaultCase { "moving_stretch_of_zero_duration", { 4.924, 50 }, { "2", "1", "0" },
             "Деление на ноль, участок №2" }),
     drivetest::CaseName());

@@ -407,3 +407,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, MotorPlausibility,
     drivetest::CaseName());
 
 } // namespace
+
+namespace {
+
+// A 315 kW two-pole motor's rotor resistance of 0,00266 Ohm shows as "0,003" in its 3-decimal
+// field; accepting the window again without editing it must keep 0,00266 (the rounded text is
+// +13 %), while an edited field takes the typed number and a loaded file its own values.
+TEST(MotorWindow, UneditedFieldKeepsItsStoredPrecisionOnAcceptAgain)
+{
+    AcWorkingData data = SampleData();
+    data.motor.rotorResistance = 0.00266;
+    data.motor.statorResistance = 0.0041;
+    MotorWindowTexts window;
+    acdrive::ShowMotorData(data, window);
+    EXPECT_EQ(window.Edit(12), "0,003");
+    EXPECT_EQ(window.Edit(10), "0,004");
+    window.Edit(10) = "0,005";
+    acdrive::AcceptMotorData(window, data);
+    EXPECT_DOUBLE_EQ(data.motor.rotorResistance, 0.00266);
+    EXPECT_DOUBLE_EQ(data.motor.statorResistance, 0.005);
+    EXPECT_DOUBLE_EQ(data.motor.ratedSlip, 0.064);
+
+    // Typing the shown text back after an edit is no edit: the exact value stays behind it.
+    window.Edit(12) = "0,0031";
+    window.Edit(12) = "0,003";
+    acdrive::AcceptMotorData(window, data);
+    EXPECT_DOUBLE_EQ(data.motor.rotorResistance, 0.00266);
+}
+
+TEST(MotorWindow, LoadedFieldsForgetTheExactValuesShownBefore)
+{
+    AcWorkingData data = SampleData();
+    data.motor.rotorResistance = 0.00266;
+    MotorWindowTexts window;
+    acdrive::ShowMotorData(data, window);
+    std::string bytes;
+    for (double v : { 13.0, 220.0, 104.7, 6.4, 36.5, 398.0, 83.5, 0.81, 16.62, 0.363, 0.635, 0.003, 0.831 })
+        drive::AppendDouble(bytes, v);
+    const std::string path = drivetest::ScratchDir() + "/precision.mot";
+    drive::WriteFileAtomically(path, bytes);
+    ScriptedPrompter prompter;
+    ASSERT_EQ(acdrive::LoadMotorFileNamed(window, prompter, path), MotorLoad::Loaded);
+    acdrive::AcceptMotorData(window, data);
+    EXPECT_DOUBLE_EQ(data.motor.rotorResistance, 0.003);
+}
+
+} // namespace

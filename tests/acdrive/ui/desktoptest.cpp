@@ -3,6 +3,7 @@
 // to the next. Every program here keeps its settings in a scratch file of its own.
 
 #include "acdrive/calc/commands.h"
+#include "acdrive/data/sampledrive.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/mainwindow.h"
 #include "acdrive/ui/program.h"
@@ -82,6 +83,10 @@ void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould()
             QTest::mouseClick(
                 window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
         });
+        // The sample motor's circuit is off its nameplate: accepting it says so.
+        acdrive::AcWorkingData sample;
+        acdrive::FillSampleDrive(sample);
+        script.Then(uitest::ExpectNotice(uitest::MotorCheckNotice(sample.motor), script));
     } else if (kind == QStringLiteral("missing")) {
         script.Then(
             uitest::ExpectMessageBox("NoticeBox", QStringLiteral("Не могу открыть фаил: ") + file, script));

@@ -8,6 +8,8 @@
 #include "uitestsupport.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -20,6 +22,7 @@ private slots:
     void everyFieldTakesDigitsCommaBackspaceAndThePointAsTheComma();
     void powerFactorTypedWithAPointIsAcceptedAsTyped();
     void singleSpeedMotorStaysApartFromTheSpeeds();
+    void catalogueFiguresFillTheFieldsThatAreThenAccepted();
 };
 
 void MotorWindowTest::everyFieldTakesDigitsCommaBackspaceAndThePointAsTheComma()
@@ -48,6 +51,9 @@ void MotorWindowTest::powerFactorTypedWithAPointIsAcceptedAsTyped()
         QTest::keyClicks(field, QStringLiteral("0.95"));
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
     });
+    acdrive::MotorParameters typed = program.data().motor;
+    typed.ratedPowerFactor = 0.95;
+    script.Then(uitest::ExpectNotice(uitest::MotorCheckNotice(typed), script));
     program.mainWindow().EnterSingleSpeedMotor(1);
     QCOMPARE(script.failures(), QStringList());
     QCOMPARE(program.data().motor.ratedPowerFactor, 0.95);
@@ -83,6 +89,47 @@ void MotorWindowTest::singleSpeedMotorStaysApartFromTheSpeeds()
     QCOMPARE(shownPowers, QStringList { QStringLiteral("13,000") });
     QCOMPARE(program.data().motor.ratedPower, 13.0);
     QVERIFY(!program.data().multiSpeed);
+}
+
+// The catalogue window from the motor window's fifth button: its figures fill the thirteen
+// fields (U1 = 380 / sqrt 3 = 219,393 V, w0 = 2 pi 50 / 2 = 157,08 1/s), the self-check of the
+// filled fields marks nothing, and accepting stores the fit (sn = 1 - 1450 / 1500 = 1/30).
+void MotorWindowTest::catalogueFiguresFillTheFieldsThatAreThenAccepted()
+{
+    AcProgram program;
+    ModalScript script;
+    script.Then([](QWidget* window) {
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
+    });
+    script.Then([&script](QWidget* window) {
+        if (!script.Expect(window, QStringLiteral("CatalogueWindow")))
+            return;
+        const char* figures[] = { "11", "380", "50", "1450", "87.5", "0,87", "2,9" };
+        for (int i = 1; i <= 7; ++i) {
+            auto* field = window->findChild<QLineEdit*>(QStringLiteral("Figure%1").arg(i));
+            field->clear();
+            QTest::keyClicks(field, QString::fromUtf8(figures[i - 1]));
+        }
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("FillButton")), Qt::LeftButton);
+    });
+    QString edit2, check;
+    script.Then([&](QWidget* window) {
+        edit2 = window->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
+        check = window->findChild<QPlainTextEdit*>(QStringLiteral("MotorCheck"))->toPlainText();
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+    });
+    program.mainWindow().EnterSingleSpeedMotor(2);
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(edit2, QStringLiteral("219,393102292058"));
+    QVERIFY2(check.startsWith(QStringLiteral("Проверка по паспортным данным")), qPrintable(check));
+    QVERIFY2(!check.contains(QStringLiteral("(!)")), qPrintable(check));
+    const acdrive::MotorParameters& motor = program.data().motor;
+    QVERIFY(program.data().motorEntered);
+    QCOMPARE(motor.ratedPower, 11.0);
+    QVERIFY(qAbs(motor.ratedSlip - 1.0 / 30) < 1e-12);
+    QVERIFY(qAbs(motor.synchronousSpeed - 157.07963267948966) < 1e-9);
+    QCOMPARE(motor.statorReactance, motor.rotorReactance);
+    QVERIFY(motor.rotorResistance > 0 && motor.magnetizingReactance > 0);
 }
 
 QTEST_MAIN(MotorWindowTest)

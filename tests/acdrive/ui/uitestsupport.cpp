@@ -1,5 +1,7 @@
 #include "uitestsupport.h"
 
+#include "acdrive/calc/motorcheck.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -143,6 +145,11 @@ void AnswerRheostatStartAndSteadyRun(ModalScript& script, QStringList* questions
     script.Then(TypeNumber(QStringLiteral("0"), questions));
     script.Then(PickOption(1, questions));
     script.Then(TypeNumber(QStringLiteral("0"), questions));
+}
+
+QString MotorCheckNotice(const acdrive::MotorParameters& motor)
+{
+    return QString::fromStdString(acdrive::MotorCheckWarning(acdrive::CheckMotor(motor)));
 }
 
 } // namespace uitest

@@ -3,6 +3,7 @@
 // Helpers of the acdrive window tests: finding controls as a user sees them (by hint, by menu
 // path) and answering the prompt dialogs through their controls.
 
+#include "acdrive/data/workingdata.h"
 #include "common/ui/tour/modalscript.h"
 #include "tests/support/ui/boxsteps.h"
 #include "tests/support/ui/comparisonrows.h"
@@ -42,6 +43,9 @@ ModalScript::Step PressEscape();
 
 // A step that expects the program's message box (NoticeBox) with `text` and presses OK.
 ModalScript::Step ExpectNotice(const QString& text, ModalScript& script);
+// The notice accepting `motor` shows when its circuit is off its own nameplate by over 10 %
+// (the self-check's one-line warning, as the core words it).
+QString MotorCheckNotice(const acdrive::MotorParameters& motor);
 
 // Steps that answer "РСР" on the sample as in its worked check: added resistance 0 for the
 // start, a direct start, 0 for the steady run, plugging for the stop and 0 for its resistance.
