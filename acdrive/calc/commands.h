@@ -109,8 +109,8 @@ struct DiagramLoadResult {
 
 // The main window's "Загрузить диаграмму", up to its view toggle: LoadDiagramFile into the
 // editor's grid, ReadDiagramGrid, CountPoints, diagramEntered := true; the read, the count and
-// the flag also after a failed load (the views only draw, so the load sets the point count). A cancelled dialog changes nothing, and the window then
-// leaves its views as they are.
+// the flag also after a failed load (the views only draw, so the load sets the point count).
+// A cancelled dialog changes nothing, and the window then leaves its views as they are.
 DiagramLoadResult LoadDiagramCommand(
     drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 

@@ -184,7 +184,8 @@ void MotorWindow::SaveClick()
 bool MotorWindow::SaveToFile()
 {
     bool written = false;
-    Guarded(this, [this, &written] { written = SaveMotorFile(texts_, services_.dialogs, services_.prompter); });
+    Guarded(
+        this, [this, &written] { written = SaveMotorFile(texts_, services_.dialogs, services_.prompter); });
     if (written)
         NoteFileWritten();
     return written;
@@ -205,7 +206,8 @@ void MotorWindow::AcceptClick()
         = working.multiSpeed && working.currentStep >= 0 && working.currentStep <= kMaxSpeeds
         ? working.stepParameters[static_cast<std::size_t>(working.currentStep)]
         : working.motor;
-    if (!Guarded(this, [this] { AcceptMotorWindow(texts_, services_.data, services_.menu, services_.prompter); }))
+    if (!Guarded(
+            this, [this] { AcceptMotorWindow(texts_, services_.data, services_.menu, services_.prompter); }))
         return;
     if (working.motor != shown) {
         const bool asInFile = texts_.fields == fileFields_;

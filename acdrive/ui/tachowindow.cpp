@@ -398,7 +398,8 @@ bool TForm2::SaveDiagram()
 {
     CommitEdit();
     bool written = false;
-    Guarded(this, [this, &written] { written = SaveDiagramGrid(grid_, services_.dialogs, services_.prompter); });
+    Guarded(
+        this, [this, &written] { written = SaveDiagramGrid(grid_, services_.dialogs, services_.prompter); });
     if (written)
         diagramChanged_ = false;
     return written;

@@ -33,8 +33,9 @@ bool AskYesNoBox(QWidget* parent, const char* caption, const std::string& questi
 
 SaveAnswer AskSaveChangesBox(QWidget* parent, const char* caption)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(caption), QString::fromUtf8(kSaveChangesQuestion),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(caption),
+        QString::fromUtf8(kSaveChangesQuestion), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        parent);
     box.setObjectName(QStringLiteral("SaveChangesBox"));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));

@@ -188,8 +188,8 @@ void TForm1::LoadMotorData()
 bool TForm1::SaveDiagramData()
 {
     bool written = false;
-    Guarded(this,
-        [&] { written = SaveTachoFile(forms_.Form4().Grid(), services_.dialogs, services_.prompter); });
+    Guarded(
+        this, [&] { written = SaveTachoFile(forms_.Form4().Grid(), services_.dialogs, services_.prompter); });
     if (written)
         forms_.Form4().NoteDiagramSaved();
     return written;

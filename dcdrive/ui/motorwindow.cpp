@@ -125,7 +125,8 @@ void TForm2::SpeedButton3Click()
 bool TForm2::SaveMotor()
 {
     bool written = false;
-    Guarded(this, [this, &written] { written = SaveMotorDataFile(edits_, services_.dialogs, services_.prompter); });
+    Guarded(this,
+        [this, &written] { written = SaveMotorDataFile(edits_, services_.dialogs, services_.prompter); });
     if (written)
         NoteMotorSaved();
     return written;

@@ -235,7 +235,8 @@ void TForm4::SpeedButton1Click()
 bool TForm4::SaveDiagram()
 {
     bool written = false;
-    Guarded(this, [this, &written] { written = SaveTachoFile(grid_, services_.dialogs, services_.prompter); });
+    Guarded(
+        this, [this, &written] { written = SaveTachoFile(grid_, services_.dialogs, services_.prompter); });
     if (written)
         NoteDiagramSaved();
     return written;

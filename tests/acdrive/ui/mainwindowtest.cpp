@@ -3,6 +3,7 @@
 
 #include "acdrive/ui/mainwindow.h"
 
+#include "acdrive/calc/comparison.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/comparisonchart.h"
@@ -19,15 +20,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -300,6 +302,13 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
         data.methodResults[3].rows[2][i] = powerFactor3[i - 1];
         data.methodResults[5].rows[2][i] = powerFactor5[i - 1];
     }
+    // Both runs went to their end on the drive now entered; "РСР" has figures of a run the
+    // comparison does not keep, which the charts leave out.
+    data.methodResults[4].rows[1][2] = 0.9;
+    data.methodResults[4].rows[2][2] = 0.9;
+    data.completedRuns[3] = acdrive::CompletedRun {};
+    data.completedRuns[5] = acdrive::CompletedRun {};
+    data.comparedDrive = acdrive::DescribeDrive(data);
     // Stretch by stretch, the six methods in menu order.
     const QList<double> efficiencies = { 0, 0, 0.25, 0, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 0, 0.75, 0, 0, 0 };
     const QList<double> powerFactors
@@ -316,6 +325,7 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
     QVERIFY(!main.pieChart().isHidden());
     QCOMPARE(main.pieChart().values(), efficiencies);
     QCOMPARE(main.pieChart().colours(), colours);
+    QCOMPARE(main.pieChart().chart()->title(), QStringLiteral("Cоотношение расчетных величин: КПД"));
 
     // Another quantity refills the chart that is shown.
     QTest::mouseClick(
@@ -326,6 +336,11 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
     QVERIFY(main.pieChart().isHidden());
     QCOMPARE(main.barChart().values(), powerFactors);
     QCOMPARE(main.barChart().colours(), colours);
+
+    // Another motor: the comparison drops both runs, and so do the charts.
+    data.motor.ratedPower += 1;
+    QTest::mouseClick(views[0], Qt::LeftButton);
+    QCOMPARE(main.pieChart().values(), QList<double>(18, 0.0));
 }
 
 void MainWindowTest::chartPictureGetsTheBitmapSuffixOnce_data()
@@ -616,7 +631,8 @@ void MainWindowTest::viewsNeverRecountThePointsAndACalculationShowsItsReport()
     main.show();
     main.FillSample();
     QCOMPARE(program.data().pointCount, std::uint16_t { 4 });
-    for (const char* hint : { acdrive::kHintShowTachogram, acdrive::kHintShowResults, acdrive::kHintShowTachogram }) {
+    for (const char* hint :
+        { acdrive::kHintShowTachogram, acdrive::kHintShowResults, acdrive::kHintShowTachogram }) {
         QTest::mouseClick(uitest::ToolButtons(&main, hint).value(0), Qt::LeftButton);
         QCOMPARE(program.data().pointCount, std::uint16_t { 4 });
     }
@@ -678,13 +694,19 @@ void MainWindowTest::leavingWithUnsavedWorkAsksToSaveIt()
         script.Then([](QWidget* window) {
             auto* field = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
             field->clear();
-            QTest::keyClicks(field, QStringLiteral("14"));
-            QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+            QTest::keyClicks(field, QStringLiteral("20"));
+            QTest::mouseClick(
+                window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+        });
+        // The self-check names a power this far from the rest of the nameplate.
+        script.Then([&script](QWidget* window) {
+            if (script.Expect(window, QStringLiteral("NoticeBox")))
+                QTest::keyClick(window, Qt::Key_Return);
         });
         main.EnterSingleSpeedMotor(1);
-        QCOMPARE(script.failures(), QStringList());
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
     }
-    QCOMPARE(program.data().motor.ratedPower, 14.0);
+    QCOMPARE(program.data().motor.ratedPower, 20.0);
     dialogs.saveName.reset();
     QCOMPARE(leave({ QMessageBox::Yes }), std::pair(false, true));
     QCOMPARE(leave({ QMessageBox::No }), std::pair(true, true));
