@@ -12,6 +12,7 @@
 #include "drivecalc/batchrun.h"
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
+#include "drivecalc/motorrun.h"
 #include "drivecalc/totals.h"
 
 #include <algorithm>
@@ -300,30 +301,6 @@ std::vector<std::string> SetUp(
     return warnings;
 }
 
-// One self-check table: an object per row.
-void WriteMotorCheckRows(JsonWriter& w, const acdrive::MotorCheck& check)
-{
-    auto number = [&w](const char* key, const std::optional<double>& value) {
-        w.Key(key);
-        if (value)
-            w.Number(*value);
-        else
-            w.Null();
-    };
-    w.BeginArray();
-    for (const acdrive::MotorCheckRow& row : check.rows) {
-        w.BeginObject();
-        w.Key("quantity");
-        w.String(row.quantity);
-        number("circuit", row.circuit);
-        number("nameplate", row.nameplate);
-        number("deviationPercent", row.deviationPercent);
-        w.Key("marked");
-        w.Bool(row.marked);
-        w.EndObject();
-    }
-    w.EndArray();
-}
 
 // "motorCheck": the self-check of the motor against its nameplate, one table; for a multi-speed
 // motor one table per speed step ({"step", "rows"}); null before any motor was entered.

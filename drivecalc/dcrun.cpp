@@ -282,6 +282,7 @@ constexpr NumberField<dcdrive::DcWorkingData> kTotalsFields[] = {
     { "sumI2t", &dcdrive::DcWorkingData::sumI2t },
     { "sumBetaT", &dcdrive::DcWorkingData::sumBetaT },
     { "totalEnergy", &dcdrive::DcWorkingData::totalEnergy },
+    { "usefulEnergy", &dcdrive::DcWorkingData::usefulEnergy },
     { "cycleWorkTime", &dcdrive::DcWorkingData::cycleWorkTime },
     { "pauseTime", &dcdrive::DcWorkingData::pauseTime },
 };

@@ -86,27 +86,8 @@ MotorOptions ParseOptions(const std::vector<std::string>& args)
 // The self-check rows as JSON objects.
 void WriteCheckRows(JsonWriter& w, const acdrive::MotorCheck& check)
 {
-    auto number = [&w](const char* key, const std::optional<double>& value) {
-        w.Key(key);
-        if (value)
-            w.Number(*value);
-        else
-            w.Null();
-    };
     w.Key("motorCheck");
-    w.BeginArray();
-    for (const acdrive::MotorCheckRow& row : check.rows) {
-        w.BeginObject();
-        w.Key("quantity");
-        w.String(row.quantity);
-        number("circuit", row.circuit);
-        number("nameplate", row.nameplate);
-        number("deviationPercent", row.deviationPercent);
-        w.Key("marked");
-        w.Bool(row.marked);
-        w.EndObject();
-    }
-    w.EndArray();
+    WriteMotorCheckRows(w, check);
     const std::string warning = acdrive::MotorCheckWarning(check);
     WriteTexts(w, "warnings", warning.empty() ? std::vector<std::string> {} : std::vector { warning }, 0,
         warning.empty() ? 0 : 1);
@@ -267,6 +248,30 @@ int RunMotor(const std::vector<std::string>& args, const Console& console)
     if (!options.checkFile.empty())
         return CheckFile(options, console);
     return Fit(options, console);
+}
+
+void WriteMotorCheckRows(JsonWriter& w, const acdrive::MotorCheck& check)
+{
+    auto number = [&w](const char* key, const std::optional<double>& value) {
+        w.Key(key);
+        if (value)
+            w.Number(*value);
+        else
+            w.Null();
+    };
+    w.BeginArray();
+    for (const acdrive::MotorCheckRow& row : check.rows) {
+        w.BeginObject();
+        w.Key("quantity");
+        w.String(row.quantity);
+        number("circuit", row.circuit);
+        number("nameplate", row.nameplate);
+        number("deviationPercent", row.deviationPercent);
+        w.Key("marked");
+        w.Bool(row.marked);
+        w.EndObject();
+    }
+    w.EndArray();
 }
 
 } // namespace drivecalc

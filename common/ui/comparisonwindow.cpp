@@ -104,6 +104,12 @@ ComparisonWindow::ComparisonWindow(ProgramSettings& settings, ComparisonSource s
     formula->setWordWrap(true);
     column->addWidget(formula);
 
+    auto* note = new QLabel(Text(source_.note), this);
+    note->setObjectName(QStringLiteral("ComparisonNote"));
+    note->setWordWrap(true);
+    note->setVisible(!source_.note.empty());
+    column->addWidget(note);
+
     noRuns_ = new QLabel(Text(kNoRunsYet), this);
     noRuns_->setObjectName(QStringLiteral("NoRunsYet"));
     noRuns_->setWordWrap(true);
@@ -330,6 +336,8 @@ std::unique_ptr<QTextDocument> ComparisonWindow::PrintedDocument()
     if (!cheapest.isEmpty())
         html += QStringLiteral("<p>%1: <b>%2</b></p>")
                     .arg(Text(kCheapestMark).toHtmlEscaped(), cheapest.toHtmlEscaped());
+    if (!source_.note.empty())
+        html += QStringLiteral("<p>%1</p>").arg(Escaped(source_.note));
     // The chart as the window shows it, drawn at a fixed size.
     QImage picture(QSize(720, 320), QImage::Format_ARGB32);
     picture.fill(Qt::white);

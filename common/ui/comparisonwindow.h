@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class QChart;
@@ -34,6 +35,9 @@ struct ComparisonSource {
     std::function<QColor(int key)> colour;
     // The export button: saves the rows as CSV with the program's save dialog and messages.
     std::function<void(const std::vector<ComparisonRow>&)> exportCsv;
+    // The program's help line under the yearly formula (what its figures count and leave out,
+    // so that a reader knows what a ranking rests on); none when empty.
+    std::string note;
 };
 
 // "Сравнение способов": the last completed run of each method (or system) on the current drive

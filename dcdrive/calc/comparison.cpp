@@ -2,6 +2,7 @@
 
 #include "common/csvtext.h"
 #include "common/filebytes.h"
+#include "common/real.h"
 #include "dcdrive/data/motordata.h"
 #include "dcdrive/data/windowtexts.h"
 
@@ -49,9 +50,12 @@ drive::CycleTotals CycleTotalsOf(const DcWorkingData& data)
 {
     drive::CycleTotals t;
     t.cycleTime = data.cycleWorkTime + data.pauseTime;
-    t.energy = data.totalEnergy;
+    // The energy drawn is the load's shaft work plus the losses: Wп + Асум.
+    t.energy = (drive::Real(data.usefulEnergy) + data.totalLoss).value();
     t.losses = data.totalLoss;
     drive::DeriveCycleFigures(t);
+    // К.П.Д. = Wп / (Wп + Асум), 0 for a cycle that neither works nor loses anything.
+    t.efficiency = t.energy > 0 ? data.usefulEnergy / t.energy : 0.0;
     return t;
 }
 
@@ -72,7 +76,12 @@ std::vector<drive::ComparisonRow> CompareSystems(DcWorkingData& data, const driv
             compared.push_back(
                 drive::ComparedRun { static_cast<int>(system), SystemCaption(system), *totals });
     }
-    return drive::CompareRuns(compared, settings);
+    std::vector<drive::ComparisonRow> rows = drive::CompareRuns(compared, settings);
+    // Neither system counts its whole supply (the generator set's own losses are not modelled), so
+    // neither is marked as the cheaper one.
+    for (drive::ComparisonRow& row : rows)
+        row.cheapest = false;
+    return rows;
 }
 
 std::string StretchResultsCsv(const DcWorkingData& data, DcSystem system)

@@ -29,9 +29,10 @@ DcDriveDescription DescribeDrive(const DcWorkingData& data);
 // ran on: they no longer compare the same drive.
 void ForgetRunsOfOtherDrive(DcWorkingData& data);
 
-// The totals of the last calculation, as its memo states them: W = Рэ.сум (`totalEnergy`),
-// ΔW = Асум (`totalLoss`), Tц = `cycleWorkTime` + `pauseTime`, the mean power W / Tц and the
-// efficiency (W − ΔW) / W (the memo's К.П.Д.); a DC drive has no reactive or returned energy.
+// The totals of the last calculation: W = the energy drawn Wп + Асум (`usefulEnergy` +
+// `totalLoss`), ΔW = Асум, Tц = `cycleWorkTime` + `pauseTime`, the mean power W / Tц and the
+// efficiency Wп / W (the memo's К.П.Д., 0 for an idle cycle); a DC drive has no reactive or
+// returned energy.
 drive::CycleTotals CycleTotalsOf(const DcWorkingData& data);
 
 // Keeps the totals of the calculation of `system` that has just completed as that system's last
@@ -39,7 +40,7 @@ drive::CycleTotals CycleTotalsOf(const DcWorkingData& data);
 void RecordCompletedRun(DcWorkingData& data, DcSystem system);
 
 // The comparison window's rows: one per system with a completed calculation on the current
-// drive, "Схема Г-Д" first.
+// drive, "Схема Г-Д" first; neither is marked as the cheapest, as neither counts its whole supply.
 std::vector<drive::ComparisonRow> CompareSystems(DcWorkingData& data, const drive::YearlySettings& settings);
 
 // The per-stretch results of the last calculation as CSV (drive::CsvText): a heading row, then a

@@ -6,13 +6,14 @@
 #include "dcdrive/calc/comparison.h"
 #include "dcdrive/data/windowtexts.h"
 
+#include <algorithm>
+
 namespace dcdrive {
 namespace {
 
 using drive::Real;
 
-// The transient factor F is taken anew only when τ lies on either side of this value; at τ = 5
-// exactly the method keeps the last F.
+// Above this τ the transient factor F leaves out e^(−τ); up to it, τ = 5 included, F keeps it.
 constexpr double kRampTauLimit = 5;
 
 // The converter-motor results of a steady stretch.
@@ -42,22 +43,25 @@ std::optional<StretchOutcome> ChangingStretch(
 
     const Real a = (2 / drive::Sqr(s.tau)).value();
     const Real b = (s.tau - 1).value();
+    // The ramp transient's factor F, taken anew on every stretch (τ = 5 with the e^(−τ) form).
     if (s.tau > kRampTauLimit)
         d.rampFactor = (a * b).value();
-    else if (s.tau < kRampTauLimit)
+    else
         d.rampFactor = ((drive::Exp(-s.tau) + b) * a).value();
     const Real f = d.rampFactor;
+    const bool reversal = s.startSpeed == s.endSpeed;
 
     StretchOutcome r;
-    r.loss = (j / 2 * f * drive::Sqr(s.speedChange) * s.nu2).value();
-    // A reversal between equal speeds counts the dynamic loss twice, braking and accelerating.
-    if (s.startSpeed == s.endSpeed)
-        r.loss = (2 * r.loss).value();
+    // The dynamic loss of a ramp transient: (J/2)·F·Δw², from J·Δw²/τ (slow) to J·Δw²/2 (fast).
+    r.loss = (j / 2 * f * drive::Sqr(s.speedChange)).value();
+    // A reversal between equal speeds is one transient of 2·w1: four times the loss of w1.
+    if (reversal)
+        r.loss = (4 * r.loss).value();
     if (mc != 0) {
         if (!ramp) {
-            // The method's transient with the current limit scaled by ν², plus 3·Tм to settle.
-            const Real tp = (w0 * s.nu2 - k * mn * s.nu2 / beta) * j / (k * mn * s.nu2 - mc)
-                + 3 * Real(d.mechTimeConstant);
+            // The transient at the current limit K·Mн (the rise term clamped at ≥ 0), plus 3·Tм to settle.
+            const Real rise = (w0 * s.nu2 - k * mn / beta) * j / (k * mn - mc);
+            const Real tp = std::max(rise.value(), 0.0) + 3 * Real(d.mechTimeConstant);
             d.transientTime = tp.value();
             if (tp - s.duration > 0) {
                 prompter.ShowNotice("Уточните время цикла тахогрммы");
@@ -68,17 +72,17 @@ std::optional<StretchOutcome> ChangingStretch(
             r.loss = (drive::Abs(tp) * 4 * mn * s.nu2 * in * d.circuitResistance / d.emfCoefficient).value();
         } else {
             r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
-            // Cross loss of dynamic and static current: Aх = 2·J·(Мс/β)·(W0·ν² − Мс/β)·F·k.
-            r.crossLoss = (2 * j * (mc / beta) * (w0 * s.nu2 - mc / beta) * f * s.k).value();
+            r.crossLoss = CrossLoss(d, s, RampSpeedShare(s.tau)).value();
             r.loss = (r.loss + r.staticLoss + r.crossLoss).value();
         }
     }
     // The method's estimate of a transient's current, K·Iн/√3.
     r.current = (k * in / drive::Sqrt(3)).value();
-    if (ramp)
-        r.time = TransientTime(d, s).value();
-    else if (s.startSpeed != s.endSpeed) // without ramp generator the method times no reversal
+    // The transient lasts Tп where the current-limit transient was timed, else the shared duration.
+    if (!ramp && mc != 0 && !reversal)
         r.time = drive::Abs(d.transientTime);
+    else
+        r.time = TransientTime(d, s).value();
     return r;
 }
 
@@ -112,6 +116,12 @@ private:
 };
 
 } // namespace
+
+Real RampSpeedShare(Real tau)
+{
+    // The share of a speed change a motor with time constant Tм reaches behind a ramp lasting Δt.
+    return (1 - (1 - drive::Exp(-tau)) / tau).value();
+}
 
 std::optional<StretchOutcome> ConverterMotorStretch(
     DcWorkingData& data, const DutyStretch& stretch, drive::Prompter& prompter, DcWindows& windows)

@@ -5,6 +5,7 @@
 
 #include "common/linesink.h"
 #include "common/prompter.h"
+#include "common/real.h"
 #include "dcdrive/calc/dutycycle.h"
 #include "dcdrive/data/windows.h"
 #include "dcdrive/data/workingdata.h"
@@ -36,19 +37,22 @@ struct CoefficientForm {
 bool AcceptConverterInputs(const ConverterMotorForm& form, DcWorkingData& data, drive::Prompter& prompter);
 
 // TForm7's calculate button: reads Ki and Kф (drive::ConversionError naming the field), computes P0, Tм, Pв,
-// ΔPк and β, appends the two heading lines and walks the cycle with Tп set to 0 (rampFactor keeps its value
-// from earlier calculations). A stretch of zero duration and a transient longer than its stretch without ramp
-// generator end it with their messages (the latter after showing the load diagram editor); a failed
-// acceleration check asks, shows the editor on Yes, and ends either way. `sourceData` is CheckBox2 of TForm6.
-// Completed keeps the totals as the system's last completed calculation (RecordCompletedRun) and closes
-// TForm7 and then TForm6.
+// ΔPк and β, appends the two heading lines and walks the cycle with Tп set to 0. A stretch of zero duration
+// and a transient longer than its stretch without ramp generator end it with their messages (the latter after
+// showing the load diagram editor); a failed acceleration check asks, shows the editor on Yes, and ends
+// either way. `sourceData` is CheckBox2 of TForm6. Completed keeps the totals as the system's last completed
+// calculation (RecordCompletedRun) and closes TForm7 and then TForm6.
 CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceData, DcWorkingData& data,
     drive::Prompter& prompter, drive::LineSink& memo, DcWindows& windows);
 
+// The share f of a speed change that a motor with time constant Tм reaches behind a ramp lasting
+// the stretch, τ = Δt/Tм: 1 − (1 − e^(−τ))/τ.
+drive::Real RampSpeedShare(drive::Real tau);
+
 // The converter-motor results of a steady or changing stretch. A changing stretch computes the
-// transient factor F into rampFactor (kept when τ is exactly 5) and, without ramp generator and
-// with a static torque, the transient Tп into transientTime; a Tп longer than the stretch shows
-// "Уточните время цикла тахогрммы" and the load diagram editor and gives nullopt.
+// transient factor F into rampFactor and, without ramp generator and with a static torque, the
+// transient Tп into transientTime; a Tп longer than the stretch shows "Уточните время цикла
+// тахогрммы" and the load diagram editor and gives nullopt.
 std::optional<StretchOutcome> ConverterMotorStretch(
     DcWorkingData& data, const DutyStretch& stretch, drive::Prompter& prompter, DcWindows& windows);
 

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -25,6 +26,7 @@ void ClearResults(DcWorkingData& d)
     d.sumI2t = 0;
     d.sumBetaT = 0;
     d.totalEnergy = 0;
+    d.usefulEnergy = 0;
     d.cycleWorkTime = 0;
     d.pauseTime = 0;
 }
@@ -86,6 +88,20 @@ double RoundToSignificant(double value, int digits)
     return rounded;
 }
 
+// The load's shaft work in a stretch that is not a standstill: Мс·w·Δt in a steady run, Мс at the
+// mean speed (w1 + w2)/2 over the transient's duration t in a change, Мс·w1/2·t in a reversal
+// between equal speeds.
+Real ShaftWork(const DcWorkingData& d, const DutyStretch& s, const StretchOutcome& r)
+{
+    const Real mc = d.staticLoadTorque;
+    if (s.steady)
+        return (mc * s.startSpeed * s.duration).value();
+    // A reversal: the load helps the braking half and takes work in the acceleration half.
+    if (s.startSpeed == s.endSpeed)
+        return (mc * s.startSpeed / 2 * r.time).value();
+    return (mc * (s.startSpeed + s.endSpeed) / 2 * r.time).value();
+}
+
 // Stretch i of the walk: its results stored and its five lines appended; nullopt when the walk
 // goes on, else how it ended.
 std::optional<DutyCycleEnd> WalkStretch(
@@ -107,7 +123,8 @@ std::optional<DutyCycleEnd> WalkStretch(
 
     StretchOutcome r;
     if (s.a == 0 && s.b == 0) {
-        data.pauseTime = s.duration.value();
+        // Every standstill of the cycle is pause.
+        data.pauseTime = (Real(data.pauseTime) + s.duration).value();
     } else {
         const std::optional<StretchOutcome> got = system.StretchResults(s);
         if (!got)
@@ -123,6 +140,7 @@ std::optional<DutyCycleEnd> WalkStretch(
     const double sumBetaT = (Real(data.sumBetaT) + r.time * b).value();
     const double totalEnergy = (Real(data.totalEnergy) + Real(power) * r.time).value();
     const double cycleWorkTime = (Real(data.cycleWorkTime) + r.time).value();
+    const double usefulEnergy = (Real(data.usefulEnergy) + ShaftWork(data, s, r)).value();
 
     const std::size_t at = static_cast<std::size_t>(i - 1);
     data.stretchLoss[at] = r.loss.value();
@@ -138,6 +156,7 @@ std::optional<DutyCycleEnd> WalkStretch(
     data.sumBetaT = sumBetaT;
     data.totalEnergy = totalEnergy;
     data.cycleWorkTime = cycleWorkTime;
+    data.usefulEnergy = usefulEnergy;
 
     const std::string number = std::to_string(i);
     memo.AppendLine("Ап" + number + "=" + FormatWhole(r.loss.value()) + " Дж");
@@ -165,8 +184,10 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
 
 bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prompter, drive::LineSink& memo)
 {
-    const Real totalEnergy = data.totalEnergy;
-    const Real eta = (totalEnergy - data.totalLoss) / totalEnergy;
+    // The cycle's efficiency: the load's shaft work Wп over the energy drawn Wп + Асум.
+    const Real useful = data.usefulEnergy;
+    const Real drawn = useful + data.totalLoss;
+    const Real eta = drawn == 0 ? Real(0) : Real(useful / drawn);
     data.efficiency = eta.value();
     memo.AppendLine("Асум=" + FormatWhole(data.totalLoss) + " Дж");
     memo.AppendLine("Рэ.сум=" + FormatWhole(data.totalEnergy) + " Вт");
@@ -241,6 +262,20 @@ Real EqualMagnitudesTime(const DcWorkingData& data, const DutyStretch& stretch)
     // Braking to standstill and accelerating back at Mmax: 2·J·Δw·Mmax / ((K·Mн)² − Мс²).
     return 2 * Real(data.totalInertia) * stretch.speedChange * mmax
         / (drive::Sqr(Real(data.overloadFactor) * data.nominalTorque) - drive::Sqr(mc));
+}
+
+Real CrossLoss(const DcWorkingData& data, const DutyStretch& stretch, Real share)
+{
+    const Real j = data.totalInertia;
+    const Real load = Real(data.staticLoadTorque) / data.motorStiffness;
+    // Reversal: the static current changes sign at standstill, so the load's part of the copper
+    // loss is lowered on the braking half and raised on the acceleration half.
+    if (stretch.k == -2 && stretch.startSpeed == stretch.endSpeed) {
+        const Real smaller = std::min(share.value(), (1 - share).value());
+        return -4 * j * stretch.startSpeed * load * smaller;
+    }
+    // Static current times the dynamic current's charge J·Δw/c, over the share reached within Δt.
+    return 2 * Real(stretch.k) * j * stretch.speedChange * load * share;
 }
 
 Real TransientTime(const DcWorkingData& data, const DutyStretch& stretch)

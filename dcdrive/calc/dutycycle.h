@@ -83,8 +83,9 @@ inline constexpr const char* kAccelerationQuestion
 DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sourceData,
     drive::Prompter& prompter, drive::LineSink& memo);
 
-// The end of the cycle, after the last stretch: efficiency, the lines "Асум=" and "Рэ.сум=",
-// the heating current, the actual duty factor and its deviation (above 10 the message
+// The end of the cycle, after the last stretch: the efficiency Wп / (Wп + Асум) (0 when both are
+// 0), the lines "Асум=" and "Рэ.сум=", the heating current, the actual duty factor (every
+// standstill counted as pause) and its deviation (above 10 the message
 // "ЭД не проходит по ПВ,% ! ПВр=...%ПВд=...%" is shown and appended, and false is returned),
 // the equivalent current line, the heating check, the efficiency line and, with `sourceData`,
 // the common source-data lines. True when every line was written.
@@ -109,6 +110,11 @@ drive::Real SlowingDownTime(const DcWorkingData& data, const DutyStretch& stretc
 // 2 * J * Δw * Mmax / ((K * Mн)² - Мс²), s: the braking time plus the acceleration time
 // through standstill.
 drive::Real EqualMagnitudesTime(const DcWorkingData& data, const DutyStretch& stretch);
+
+// The cross loss of the static and the dynamic current within a changing stretch, given the share
+// f of its speed change reached within Δt: 2·k·J·Δw·(Мс/β)·f; on a reversal between equal speeds,
+// where the load reverses with the motion at standstill, −4·J·w1·(Мс/β)·min(f, 1 − f).
+drive::Real CrossLoss(const DcWorkingData& data, const DutyStretch& stretch, drive::Real share);
 
 // The transient duration the stretch's speeds call for: speeding up, slowing down or equal
 // magnitudes.

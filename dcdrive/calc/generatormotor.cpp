@@ -11,6 +11,10 @@ namespace {
 
 using drive::Real;
 
+// Field and mechanical time constants closer than this ratio are taken as equal (m = 1), where the
+// speed share takes its limit instead of the 0/0 the general form meets.
+constexpr double kEqualTimeConstants = 1e-6;
+
 class GeneratorMotor : public DutyCycleSystem {
 public:
     explicit GeneratorMotor(const DcWorkingData& data)
@@ -48,6 +52,11 @@ bool PrepareGeneratorMotor(const GeneratorMotorForm& form, DcWorkingData& data, 
     data.fieldTimeConstant = (Real(data.generatorFieldInductance) / data.generatorFieldResistance).value();
     data.mechTimeConstant = (Real(data.totalInertia) * r / drive::Sqr(c)).value();
     data.motorStiffness = (drive::Sqr(c) / r).value();
+    // The motor's field power and its constant losses at rated load, as the converter system takes them.
+    data.fieldPower = (Real(data.fieldVoltage) * data.fieldCurrent).value();
+    data.nominalConstantLosses = (Real(data.nominalVoltage) * data.nominalCurrent - data.nominalPower
+        - drive::Sqr(data.nominalCurrent) * data.armatureResistance)
+                                     .value();
     return true;
 }
 
@@ -65,10 +74,12 @@ StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretc
     StretchOutcome r;
     if (s.steady) {
         // A steady run loses the static current's armature copper loss over its own duration:
-        // A = Мс²·Δt/β, all of it static.
+        // Aст = Мс²·Δt/β, all of it static.
         if (mc != 0)
             r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
-        r.loss = r.staticLoss;
+        // The motor's constant losses, its field and the speed-dependent rest: (ΔPк·ν² + Pв)·Δt.
+        r.loss = (r.staticLoss + (Real(data.nominalConstantLosses) * s.nu2 + data.fieldPower) * s.duration)
+                     .value();
         r.current = data.staticCurrent;
         r.time = s.duration;
         return r;
@@ -77,16 +88,25 @@ StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretc
     // The method's dynamic loss with the generator field lagging (m = Tв/Tм): k²·J·W0²·ν²/(2(m+1)).
     r.loss = (drive::Sqr(k) * j * drive::Sqr(w0) * s.nu2 / (2 * (m + 1))).value();
     if (mc != 0) {
-        const Real q = ((1 - drive::Exp(-s.duration / tv)) * m - (1 - drive::Exp(-s.tau))).value();
+        const Real f = GeneratorSpeedShare(s.tau, m);
         r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
-        // Cross loss of dynamic and static current: Aх = 2·k·J·(Мс/β)·(W0·ν² − Мс/β)·q/(m − 1).
-        r.crossLoss = (2 * k * j * (mc / beta) * (w0 * s.nu2 - mc / beta) * q / (m - 1)).value();
+        r.crossLoss = CrossLoss(data, s, f).value();
         r.loss = (r.loss + r.staticLoss + r.crossLoss).value();
     }
     // The method's estimate of a transient's current, K·Iн/9.
     r.current = (Real(data.overloadFactor) * data.nominalCurrent / 9).value();
     r.time = TransientTime(data, s).value();
     return r;
+}
+
+Real GeneratorSpeedShare(Real tau, Real m)
+{
+    // At Tв = Tм the share (1 − e^(−τ/m))·m − (1 − e^(−τ)) over m − 1 is 0/0; its limit there.
+    if (drive::Abs(m - 1) < kEqualTimeConstants)
+        return (1 - drive::Exp(-tau) * (1 + tau)).value();
+    // The share of the speed change a motor behind the lagging generator field reaches within Δt.
+    const Real q = ((1 - drive::Exp(-tau / m)) * m - (1 - drive::Exp(-tau))).value();
+    return (q / (m - 1)).value();
 }
 
 CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorkingData& data,

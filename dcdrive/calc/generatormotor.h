@@ -4,6 +4,7 @@
 
 #include "common/linesink.h"
 #include "common/prompter.h"
+#include "common/real.h"
 #include "dcdrive/calc/dutycycle.h"
 #include "dcdrive/data/windows.h"
 #include "dcdrive/data/workingdata.h"
@@ -29,9 +30,14 @@ struct GeneratorMotorForm {
 CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorkingData& data,
     drive::Prompter& prompter, drive::LineSink& memo, DcWindows& windows);
 
+// The share f of a speed change that the motor reaches within a stretch of τ = Δt/Tм behind the
+// generator field lagging with m = Tв/Tм: ((1 − e^(−τ/m))·m − (1 − e^(−τ)))/(m − 1), at m = 1
+// (within 1e-6) its limit 1 − e^(−τ)·(1 + τ).
+drive::Real GeneratorSpeedShare(drive::Real tau, drive::Real m);
+
 // The generator-motor results of a stretch: a steady run loses the static current's copper
-// loss over its own duration; a changing stretch gets its loss with the static and cross parts,
-// the current K * Iн / 9 and the transient duration.
+// loss and the motor's constant losses (ΔPк·ν² + Pв) over its own duration; a changing stretch gets its loss
+// with the static and cross parts, the current K * Iн / 9 and the transient duration.
 StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretch& stretch);
 
 } // namespace dcdrive

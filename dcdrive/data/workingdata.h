@@ -89,7 +89,7 @@ struct DcWorkingData {
     double fieldPower = 0.0; // Pв of the motor field, W
     double nominalConstantLosses = 0.0; // ΔPк at nominal load, W
     double transientTime = 0.0; // Tп of the last changing stretch, s
-    double rampFactor = 0.0; // F; kept between calculations
+    double rampFactor = 0.0; // F of the last changing stretch
 
     // Per-stretch results of the last calculation.
     DcArray stretchLoss {}; // A, energy lost in the motor circuit, J
@@ -106,8 +106,9 @@ struct DcWorkingData {
     double sumI2t = 0.0; // sum of I^2 * t, A^2*s
     double sumBetaT = 0.0; // sum of B * t, s
     double totalEnergy = 0.0; // sum of P * t, J
+    double usefulEnergy = 0.0; // Wп, the load's shaft work over the cycle, J
     double cycleWorkTime = 0.0; // sum of t, s
-    double pauseTime = 0.0; // duration of the last standstill stretch, s
+    double pauseTime = 0.0; // sum of the standstill stretches' durations, s
 
     // Cycle results.
     double efficiency = 0.0; // η, fraction

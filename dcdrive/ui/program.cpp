@@ -6,6 +6,7 @@
 #include "common/ui/qtfiledialogs.h"
 #include "common/ui/recentfiles.h"
 #include "dcdrive/calc/commands.h"
+#include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/artwork.h"
 #include "dcdrive/ui/mainwindow.h"
@@ -93,6 +94,7 @@ drive::ui::ComparisonWindow& DcProgram::Comparison()
     source.rows = [this](const drive::YearlySettings& settings) { return CompareSystems(data_, settings); };
     source.columns = drive::kDcComparisonColumns;
     source.colour = &SystemColour;
+    source.note = kDcComparisonNote;
     source.exportCsv = [this](const std::vector<drive::ComparisonRow>& rows) {
         Guarded(comparison_, [&] { ExportComparison(rows, *dialogs_, prompter_); });
     };

@@ -35,11 +35,12 @@ void ExpectMotoringFigures(const AcWorkingData& d)
     EXPECT_PRINTED(d.stretchActivePower[1], 8392.42, 2);
     EXPECT_PRINTED(d.stretchReactivePower[1], 38157.20, 2);
     EXPECT_PRINTED(d.stretchEfficiency[1], 0.1752, 4);
-    EXPECT_PRINTED(d.stretchLosses[2], 3275.98, 2);
+    // The slip at 30 N*m from the inverse of the refined torque curve: 0.011425.
+    EXPECT_PRINTED(d.stretchLosses[2], 3267.78, 2);
     EXPECT_PRINTED(d.stretchPowerFactor[2], 0.2682, 4);
-    EXPECT_PRINTED(d.stretchActivePower[2], 4506.64, 2);
-    EXPECT_PRINTED(d.stretchReactivePower[2], 16189.51, 2);
-    EXPECT_PRINTED(d.stretchEfficiency[2], 0.6524, 4);
+    EXPECT_PRINTED(d.stretchActivePower[2], 4504.55, 2);
+    EXPECT_PRINTED(d.stretchReactivePower[2], 16182.03, 2);
+    EXPECT_PRINTED(d.stretchEfficiency[2], 0.6527, 4);
 }
 
 const std::string kEfficiencyQuestion = "Коэфф. полезного действия преобразователя";
@@ -65,7 +66,7 @@ TEST(Frequency, EmptyEfficiencyAnswerIsPointEightAndADirectConverterReturnsNoBra
     EXPECT_EQ(pane.lines(),
         (std::vector<std::string> { "", std::string(49, '='), "Частотное управление", std::string(49, '='),
             " пуск ", "КПД = 0,18   cos f = 0,21   P = 8392,42   Q = 38157,20", " установившийся ",
-            "КПД = 0,65   cos f = 0,27   P = 4506,64   Q = 16189,50", " торможение ",
+            "КПД = 0,65   cos f = 0,27   P = 4504,55   Q = 16182,00", " торможение ",
             "КПД = 0,00   cos f = 1,00   P = 2,00   Q = 0,00" }));
     EXPECT_EQ(d.methodResults[2].rows[3][2], d.stretchActivePower[2]);
 }

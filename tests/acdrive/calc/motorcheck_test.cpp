@@ -28,7 +28,7 @@ struct ShownRow {
 // Mn = 13000 / (104,7 * 0,936) = 132,65 N*m, In = 13000 / (3 * 220 * 0,835 * 0,81) = 29,12 A,
 // P1n = 13000 / 0,835 = 15 569 W; the Thevenin breakdown 352,36 N*m at 0,4011; P0 =
 // (0,165 / 0,835 - 0,064 / 0,936 * (0,363 / 0,597 + 1)) * 13000 = 1139 W; the slip rule at Mn with
-// a = R1/R2' gives 0,06136 against 0,064.
+// a = R1/R2' (the inverse of the refined torque curve) gives 0,05415 against 0,064.
 TEST(MotorCheck, SampleMotorShowsHowFarItsCircuitIsFromItsNameplate)
 {
     const MotorCheck check = acdrive::CheckMotor(SampleMotor());
@@ -41,7 +41,7 @@ TEST(MotorCheck, SampleMotorShowsHowFarItsCircuitIsFromItsNameplate)
         { "352,4", "398,0", "-11,5 %", true },
         { "0,401", "0,365", "+9,9 %", false },
         { "1 139", "—", "—", false },
-        { "0,0614", "0,0640", "-4,1 %", false },
+        { "0,0542", "0,0640", "-15,4 %", false },
     };
     ASSERT_EQ(check.rows.size(), std::size(expected));
     for (std::size_t i = 0; i < check.rows.size(); ++i) {

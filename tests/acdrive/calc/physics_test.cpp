@@ -3,6 +3,7 @@
 // The limits come from physics (energy balance, the air gap, the slip), not from the methods.
 
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/sliprule.h"
 #include "acdrive/calc/stretchwalk.h"
 #include "common/errors.h"
 #include "common/scriptedprompter.h"
@@ -179,6 +180,33 @@ INSTANTIATE_TEST_SUITE_P(Bounds, PhysicsTable,
         BoundRow { "pulse_rated_torque_reactive_power_near_the_mains_fed", AcCommand::Pulse, true,
             { { 0, 98 }, { 10, 98 } }, 132.654, { "2", "2", "1" }, 1, ReactiveNearTheMainsFed, 0 }),
     drivetest::CaseName());
+
+// The slip at a given torque inverts the refined torque curve
+// M / Mcr = 2 * (1 + a * scr) / (s / scr + scr / s + 2 * a * scr), a = R1 / R2', on its stable branch.
+TEST(SlipFromTorque, InvertsTheRefinedTorqueCurve)
+{
+    MotorParameters sample = WoundRotorSample().motor;
+    // 110 kW, 2970 1/min, Mmax / Mn 2.4: R1 0.029, R2' 0.011 Ohm, scr 0.049, Mcr 2.4 * 353.7 N*m.
+    MotorParameters large = sample;
+    large.statorResistance = 0.029;
+    large.rotorResistance = 0.011;
+    large.criticalSlip = 0.049;
+    large.criticalTorque = 2.4 * 110000 / (2970 * 2 * 3.14159265358979 / 60);
+    for (const MotorParameters& m : { sample, large }) {
+        const double scr = m.criticalSlip;
+        const double a = m.statorResistance / m.rotorResistance;
+        EXPECT_NEAR(SlipFromTorque(m, m.criticalTorque).value(), scr, 1e-9);
+        for (double share : { 0.02, 0.2, 0.5, 0.9 }) {
+            const double s = share * scr;
+            const double torque = m.criticalTorque * 2 * (1 + a * scr) / (s / scr + scr / s + 2 * a * scr);
+            EXPECT_NEAR(SlipFromTorque(m, torque).value(), s, 1e-9 * scr) << share;
+        }
+    }
+    // The sample motor at 30 N*m, at its rated 132.654 N*m and at 300 N*m.
+    EXPECT_PRINTED(SlipFromTorque(sample, 30).value(), 0.011425, 6);
+    EXPECT_PRINTED(SlipFromTorque(sample, 132.654).value(), 0.05415, 5);
+    EXPECT_PRINTED(SlipFromTorque(sample, 300).value(), 0.154, 3);
+}
 
 // Answers the questions of any AC method for a random drive: zero added resistances, direct
 // starts, a braking time of `brakingShare` of the reversal, a random braking kind, ordinary

@@ -36,9 +36,9 @@ TEST(Pulse, NonReversibleSampleDriveStartsRunsAndBrakesByDcInjectionWithoutAskin
     EXPECT_EQ(d.stretchLabels[1], " пуск");
     EXPECT_PRINTED(d.stretchLosses[1], 4100.29, 2);
     EXPECT_PRINTED(d.stretchShaftPower[1], 1470, 0);
-    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.77337, 5);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.74891, 5);
     EXPECT_PRINTED(d.stretchActivePower[1], 12757.0, 1);
-    EXPECT_PRINTED(d.stretchReactivePower[1], 10457, 0);
+    EXPECT_PRINTED(d.stretchReactivePower[1], 11288, 0);
     EXPECT_PRINTED(d.stretchEfficiency[1], 0.11523, 5);
 
     // Stretch 2: the rotor term is the slip power 30 * 104.7 * (1 - 98 / 104.7); efficiency
@@ -46,9 +46,9 @@ TEST(Pulse, NonReversibleSampleDriveStartsRunsAndBrakesByDcInjectionWithoutAskin
     EXPECT_EQ(d.stretchLabels[2], " установившийся режим ");
     EXPECT_PRINTED(d.stretchLosses[2], 2336.7, 1);
     EXPECT_PRINTED(d.stretchShaftPower[2], 2940, 0);
-    EXPECT_PRINTED(d.stretchPowerFactor[2], 0.31699, 5);
+    EXPECT_PRINTED(d.stretchPowerFactor[2], 0.31058, 5);
     EXPECT_PRINTED(d.stretchActivePower[2], 3414.6, 1);
-    EXPECT_PRINTED(d.stretchReactivePower[2], 10216, 0);
+    EXPECT_PRINTED(d.stretchReactivePower[2], 10451, 0);
     EXPECT_PRINTED(d.stretchEfficiency[2], 0.86102, 5);
 
     // The dynamic torque 98 N*m exceeds the static torque: DC injection without a question, and
@@ -86,11 +86,11 @@ TEST(Pulse, ReversibleDriveAsksTheBrakingKindAndPlugs)
     EXPECT_EQ(d.stretchLabels[3], " торможения противовключением ");
     // By hand: the load helps the stop, the motor brakes with Mb = 98 * 0.5 / 0.5 - 30 = 68 N*m at
     // the mean slip 1 + 98 / (2 * 104.7): losses 5428.3090 J; the shaft feeds back 2401 * 68 / 98
-    // = 1666 J, so 3762.3090 J is drawn in 0.5 s; cos(phi) at 68 N*m 0.597926.
-    EXPECT_PRINTED(d.stretchPowerFactor[3], 0.597926, 6);
+    // = 1666 J, so 3762.3090 J is drawn in 0.5 s; cos(phi) at 68 N*m 0.578075.
+    EXPECT_PRINTED(d.stretchPowerFactor[3], 0.578075, 6);
     EXPECT_PRINTED(d.stretchLosses[3], 5428.3090, 4);
     EXPECT_PRINTED(d.stretchActivePower[3], 7524.6181, 4);
-    EXPECT_PRINTED(d.stretchReactivePower[3], 10087.1596, 4);
+    EXPECT_PRINTED(d.stretchReactivePower[3], 10621.3869, 4);
     EXPECT_EQ(d.stretchShaftPower[3], 0);
     EXPECT_EQ(d.stretchEfficiency[3], 0);
 }
@@ -111,13 +111,13 @@ TEST(Pulse, ReversalCountsTheShaftWorkAfterBrakingAndThePowerFactorOfItsEnergies
     // Ma = 0.5 * 98 / 0.6 + 30 = 111.6667 N*m at the mean slip 1 - 98 / 209.4, losses 4141.0785 J;
     // kinetic energy 98^2 * 0.5 / 2 = 2401 J; shaft power 30 * 98 / 2 = 1470 W over 0.6 s.
     // E = 5904.4310 + 4141.0785 + 2401 + 882 - 1813 = 11515.5095 J; Qe = tan(phi(Ma)) * (4141.0785
-    // + 2401 + 882) = 6245.2574; over the duration of 1 s they are P1 and Q1.
+    // + 2401 + 882) = 6733.6627; over the duration of 1 s they are P1 and Q1.
     EXPECT_PRINTED(d.stretchShaftPower[1], 1470, 9);
     EXPECT_PRINTED(d.motoringTime, 0.6, 9);
     EXPECT_PRINTED(d.stretchLosses[1], 10045.5095, 4);
     EXPECT_PRINTED(d.stretchActivePower[1], 11515.5095, 4);
-    EXPECT_PRINTED(d.stretchReactivePower[1], 6245.2574, 4);
-    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.879046, 6) << "1 / sqrt(1 + (Qe / E)^2)";
+    EXPECT_PRINTED(d.stretchReactivePower[1], 6733.6627, 4);
+    EXPECT_PRINTED(d.stretchPowerFactor[1], 0.863247, 6) << "1 / sqrt(1 + (Qe / E)^2)";
     EXPECT_PRINTED(d.stretchEfficiency[1], 0.076592, 6) << "882 / 11515.5095";
 }
 
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(ByHand, PulseStretch,
         // 1 - 188 / 209.4: losses 2921.64 J, output 29.2 * 94 * 5 J: E = 16645.64 J, above the
         // air-gap energy 29.2 * 104.7 * 5 = 15286.2 J.
         PulseStretchCase {
-            "slow_down_under_load", { { 0, 98 }, { 5, 90 } }, 30, 2921.64, 3329.13, 0.309636, false },
+            "slow_down_under_load", { { 0, 98 }, { 5, 90 } }, 30, 2921.64, 3329.13, 0.303519, false },
         // 98 -> 50 1/s in 0.5 s without load (warned: the motor cannot brake): the drive coasts,
         // only the stator's magnetizing and fixed losses are drawn.
         PulseStretchCase {

@@ -121,13 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,
                 RunConverterMotor(ExampleDrive(motor), "230", "0");
             },
             "Деление на ноль" },
-        // Idle running without ramp generator: the cycle's energy is 0 and the efficiency, after
-        // the last stretch, divides by it.
+        // B = 0: Σ B·t is 0 and the heating current, after the last stretch, divides by it.
         ErrorCase { "fault_after_the_stretches",
             [] {
                 dcdrive::DcMotorEdits motor = dctest::Motor4kw();
-                motor[9] = "0,0";
-                RunConverterMotor(ExampleDrive(motor), "230");
+                motor[7] = "0,0";
+                RunGeneratorMotor(ExampleDrive(motor));
             },
             "Деление на ноль" }),
     drivetest::CaseName());

@@ -13,12 +13,14 @@ using dcdrive::CalculationEnd;
 using dcdrive::DcSystem;
 using dcdrive::DcWorkingData;
 
-// The totals are those the memo states: W = Рэ.сум, ΔW = Асум, the efficiency (W − ΔW)/W, with
-// the cycle time Σt + the pause and the mean power W / Tц; no reactive or returned energy.
-TEST(DcCycleTotals, TheMemoTotalsWithTheCycleTimeAndMeanPower)
+// The energy drawn is the load's shaft work plus the losses, W = Wп + Асум (not the memo's Рэ.сум),
+// ΔW = Асум, the efficiency Wп / W, with the cycle time Σt + the pause and the mean power W / Tц;
+// no reactive or returned energy. An idle cycle that loses nothing has the efficiency 0.
+TEST(DcCycleTotals, TheEnergyDrawnWithTheCycleTimeAndMeanPower)
 {
     DcWorkingData data;
-    data.totalEnergy = 1000;
+    data.totalEnergy = 400;
+    data.usefulEnergy = 750;
     data.totalLoss = 250;
     data.cycleWorkTime = 8;
     data.pauseTime = 2;
@@ -29,6 +31,11 @@ TEST(DcCycleTotals, TheMemoTotalsWithTheCycleTimeAndMeanPower)
     EXPECT_EQ(t.meanActivePower, 100.0);
     EXPECT_EQ(t.efficiency, 0.75);
     EXPECT_FALSE(t.returnedEnergy || t.reactiveEnergy || t.meanReactivePower || t.powerFactor);
+
+    data.usefulEnergy = 0;
+    data.totalLoss = 0;
+    EXPECT_EQ(dcdrive::CycleTotalsOf(data).energy, 0);
+    EXPECT_EQ(dcdrive::CycleTotalsOf(data).efficiency, 0.0);
 }
 
 // A drive accepted as the windows accept it, with what its calculations talk to.
@@ -54,10 +61,11 @@ SystemRuns ExampleCycle()
     return SystemRuns { dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw()) };
 }
 
-// Both systems on the example cycle (a pause from 27,5 to 62,5 s): the rows carry the memo's
-// totals ("Рэ.сум=34681 Вт", "Асум=10099 Дж", "К.П.Д.=70 %" for Г-Д; 51764, 31954 and 38 % for
-// ТП-Д), and the generator-motor system, drawing less, is the cheaper one.
-TEST(CompareSystems, BothSystemsWithTheMemoTotals)
+// Both systems on the example cycle (a pause from 27,5 to 62,5 s): the rows carry the energy drawn,
+// the load's work plus the memo's Асум (35007,0 + 17929,2 J and "К.П.Д.=66 %" for Г-Д; 36222,7 +
+// 27744,2 J and 56 % for ТП-Д, whose transients without ramp generator last longer). Neither is
+// marked as the cheaper supply: the generator set's own losses are not counted.
+TEST(CompareSystems, BothSystemsWithTheEnergyDrawnAndNoCheapestMark)
 {
     SystemRuns runs = ExampleCycle();
     ASSERT_EQ(runs.GeneratorMotor(), CalculationEnd::Completed);
@@ -71,7 +79,7 @@ TEST(CompareSystems, BothSystemsWithTheMemoTotals)
     struct Memo {
         double energy, losses, percent;
     };
-    const Memo printed[] = { { 34681, 10099, 70 }, { 51764, 31954, 38 } };
+    const Memo printed[] = { { 52936, 17929, 66 }, { 63966, 27744, 56 } };
     for (std::size_t k = 0; k < 2; ++k) {
         const drive::CycleTotals& t = rows[k].totals;
         EXPECT_GE(t.energy, printed[k].energy);
@@ -82,7 +90,7 @@ TEST(CompareSystems, BothSystemsWithTheMemoTotals)
         EXPECT_GT(t.cycleTime, 35);
         EXPECT_DOUBLE_EQ(*t.meanActivePower, t.energy / t.cycleTime);
     }
-    EXPECT_TRUE(rows[0].cheapest);
+    EXPECT_FALSE(rows[0].cheapest || rows[1].cheapest);
     EXPECT_GT(*rows[0].saving, 0);
     EXPECT_EQ(rows[1].saving, 0.0);
 }

@@ -52,8 +52,8 @@ struct RampCase {
     const char* name;
     double tau;
     double factor; // F
-    double loss; // A = (J / 2) * F * Δw² * ν² = 0,06 * F * 10000 * 0,25, J
-    double reversalLoss; // 2 * A, J
+    double loss; // A = (J / 2) * F * Δw² = 0,06 * F * 10000, J
+    double reversalLoss; // 4 * A, the one transient of 2 * Δw, J
 };
 
 void PrintTo(const RampCase& row, std::ostream* out)
@@ -63,11 +63,15 @@ void PrintTo(const RampCase& row, std::ostream* out)
 
 class RampFactorTest : public testing::TestWithParam<RampCase> { };
 
-// A changing stretch of idle running: A = (J / 2) * F * Δw² * ν², doubled for a reversal.
+// A changing stretch of idle running: A = (J / 2) * F * Δw², four times that for a reversal, and
+// F taken anew whatever the stretch before left in it. Without a static torque the transient
+// takes the shared duration: 0,12 * 100 / (2 * 10) = 0,6 s.
 TEST_P(RampFactorTest, TakesTheFactorFromTau)
 {
     DcWorkingData data;
     data.totalInertia = 0.12;
+    data.overloadFactor = 2;
+    data.nominalTorque = 10;
     data.rampFactor = 0.123;
     dcdrive::DutyStretch s;
     s.tau = GetParam().tau;
@@ -82,7 +86,7 @@ TEST_P(RampFactorTest, TakesTheFactorFromTau)
     ASSERT_TRUE(r.has_value());
     EXPECT_PRINTED(data.rampFactor, GetParam().factor, 9);
     EXPECT_PRINTED(r->loss.value(), GetParam().loss, 6);
-    EXPECT_EQ(r->time.value(), 0);
+    EXPECT_PRINTED(r->time.value(), 0.6, 6);
 
     s.startSpeed = 100;
     s.k = -2;
@@ -91,11 +95,11 @@ TEST_P(RampFactorTest, TakesTheFactorFromTau)
     EXPECT_PRINTED(reversal->loss.value(), GetParam().reversalLoss, 6);
 }
 
-// F = (2 / 36) * 5 for τ = 6 and (e^-2 + 1) * (2 / 4) for τ = 2.
+// F = (2 / 36) * 5 for τ = 6, (e^-2 + 1) * (2 / 4) for τ = 2 and (e^-5 + 4) * (2 / 25) for τ = 5.
 INSTANTIATE_TEST_SUITE_P(Tau, RampFactorTest,
-    testing::Values(RampCase { "tau_6", 6, 0.277777778, 41.666667, 83.333333 },
-        RampCase { "tau_2", 2, 0.567667642, 85.150146, 170.300292 },
-        RampCase { "tau_exactly_5_keeps_the_last_value", 5, 0.123, 18.45, 36.9 }),
+    testing::Values(RampCase { "tau_6", 6, 0.277777778, 166.666667, 666.666667 },
+        RampCase { "tau_2", 2, 0.567667642, 340.600585, 1362.402340 },
+        RampCase { "tau_exactly_5_takes_the_exponential_form", 5, 0.320539036, 192.323421, 769.293686 }),
     drivetest::CaseName());
 
 struct TransientCase {
@@ -159,18 +163,30 @@ INSTANTIATE_TEST_SUITE_P(ByHand, ConverterTransientTest,
         // = 210 J, the copper loss (2 * Iн)² * R * Tп at the current limit.
         TransientCase { "without_ramp_loses_the_copper_loss_at_the_current_limit", false, 0, 90, 1, 90, 1, 2,
             40, 210, 0, 0, 1.05 },
-        // τ = 10: F = (2 / 100) * 9 = 0,18; A = 0,05 * 0,18 * 2500 * 0,25 (doubled for a
-        // reversal) + Мс² * 0,5 / 2 + Aх with Aх = 2 * 0,1 * 5 * (25 - 5) * 0,18 * k = 3,6 * k;
+        // ν² = 0,09: the rise (100 * 0,09 - 20 / 2) * 0,1 / (20 - 10) is below 0 and counts as 0, so
+        // Tп = 3 * 0,05 = 0,15 s and A = 0,15 * 4 * 10 * 0,09 * 5 * 2 / 2 = 2,7 J.
+        TransientCase { "without_ramp_a_small_change_settles_in_three_time_constants", false, 0, 30, 1, 30,
+            0.09, 2, 40, 2.7, 0, 0, 0.15 },
+        // A reversal: Tп = (25 - 10) * 0,1 / 10 + 0,15 = 0,3 s sets A = 0,3 * 4 * 10 * 0,25 * 5 = 15 J;
+        // the stretch takes the shared duration 2 * 0,1 * 50 * 20 / (400 - 100).
+        TransientCase { "without_ramp_a_reversal_takes_the_shared_duration", false, 50, -50, -2, 50, 0.25, 2,
+            40, 15, 0, 0, 0.666667 },
+        // τ = 10: F = (2 / 100) * 9 = 0,18 and f = 1 - (1 - e^-10) / 10 = 0,900005; A = 0,05 * 0,18
+        // * 2500 (four times that for the reversal) + Мс² * 0,5 / 2 + Aх with Aх = 2 * k * 0,1 * 50
+        // * 5 * f = 45,000227 * k, on the reversal -4 * 0,1 * 50 * 5 * (1 - f) = -9,999546;
         // durations 0,1 * 50 / (20 ∓ 10) and 2 * 0,1 * 50 * 20 / (400 - 100).
-        TransientCase { "ramp_speeding_up", true, 0, 50, 1, 50, 0.25, 0.5, 10, 34.225, 25, 3.6, 0.5 },
-        TransientCase { "ramp_slowing_down", true, 50, 0, -1, 50, 0.25, 0.5, 10, 27.025, 25, -3.6, 0.166667 },
-        TransientCase { "ramp_reversal_is_braking_plus_accelerating", true, 50, -50, -2, 50, 0.25, 0.5, 10,
-            29.05, 25, -7.2, 0.666667 }),
+        TransientCase {
+            "ramp_speeding_up", true, 0, 50, 1, 50, 0.25, 0.5, 10, 92.500227, 25, 45.000227, 0.5 },
+        TransientCase {
+            "ramp_slowing_down", true, 50, 0, -1, 50, 0.25, 0.5, 10, 2.499773, 25, -45.000227, 0.166667 },
+        TransientCase { "ramp_reversal_is_one_transient_through_standstill", true, 50, -50, -2, 50, 0.25, 0.5,
+            10, 105.000454, 25, -9.999546, 0.666667 }),
     drivetest::CaseName());
 
 // One steady run of 10 s at 100 1/s = Wн with Uн = 200 V, Iн = 10 A, x = 0,5, R = 2 Ohm,
 // Eп = 210 V, Ki = 1, Kф = 2 and no other loss: P0 = 10 * 10 * 0,25 + 1 * 2 * 0,25 * 10² * (2² - 1)
-// = 25 + 150 = 175 W, so A = 1750 J; P = c * Ic * Δw = 2 * 5 * 100 = 1000 W.
+// = 25 + 150 = 175 W, so A = 1750 J; P = c * Ic * Δw = 2 * 5 * 100 = 1000 W. The load, Мс = 10 N·m,
+// takes 10 * 100 * 10 = 10000 J: К.П.Д. = 10000 / 11750 = 85,1 %.
 TEST(CalculateConverterMotor, FormFactorLossIsInWatts)
 {
     DcWorkingData data;
@@ -182,6 +198,7 @@ TEST(CalculateConverterMotor, FormFactorLossIsInWatts)
     data.nominalSpeed = 100;
     data.nominalPower = 2000;
     data.staticCurrent = 5;
+    data.staticLoadTorque = 10;
     data.staticCurrentRatio = 0.5;
     data.emfCoefficient = 2;
     data.totalInertia = 0.1;
@@ -196,7 +213,7 @@ TEST(CalculateConverterMotor, FormFactorLossIsInWatts)
         CalculationEnd::Completed);
     EXPECT_PRINTED(data.converterLosses, 175, 9);
     EXPECT_PRINTED(data.stretchLoss[0], 1750, 9);
-    EXPECT_EQ(memo.lines().back(), "К.П.Д.=82 %");
+    EXPECT_EQ(memo.lines().back(), "К.П.Д.=85 %");
 }
 
 TEST(CalculateConverterMotor, AZeroDurationEndsWithItsMessage)
@@ -212,7 +229,8 @@ TEST(CalculateConverterMotor, AZeroDurationEndsWithItsMessage)
     EXPECT_EQ(memo.lines().size(), 2 + 5u);
 }
 
-// Without ramp generator a start to 150 1/s in 0,5 s is shorter than its transient (0,83 s).
+// Without ramp generator a start to 150 1/s in 0,5 s is shorter than its transient: Tп =
+// (172,5275 * 0,912816 - 2 * 25,4777 / 0,778005) * 0,12 / (50,9554 - 15) + 3 * 0,154241 = 0,7697 s.
 TEST(CalculateConverterMotor, ATransientLongerThanItsStretchShowsTheEditorAndEnds)
 {
     DcWorkingData data
@@ -223,7 +241,7 @@ TEST(CalculateConverterMotor, ATransientLongerThanItsStretchShowsTheEditorAndEnd
     EXPECT_EQ(CalculateConverter(data, ConverterInputs(), prompter, memo, windows), CalculationEnd::Ended);
     EXPECT_EQ(prompter.notices(), std::vector<std::string>({ "Уточните время цикла тахогрммы" }));
     EXPECT_EQ(windows.editorShown, 1);
-    EXPECT_NEAR(data.transientTime, 0.834, 0.001);
+    EXPECT_NEAR(data.transientTime, 0.7697, 0.0001);
     EXPECT_EQ(memo.lines().size(), 2u);
 }
 
@@ -240,10 +258,10 @@ TEST(CalculateConverterMotor, FailedAccelerationEndsAfterTheEditorAndKeepsTheMem
     EXPECT_EQ(memo.lines().size(), 2 + 5u);
 }
 
-// Idle running without ramp generator: Tп is never computed, so changing stretches take no
-// time, and steady ones draw the static current of 0 A; the cycle's energy is then 0 and the
-// efficiency divides by it.
-TEST(CalculateConverterMotor, IdleRunningWithoutRampGivesChangingStretchesNoTime)
+// Idle running without ramp generator: Tп is not computed, so every transient takes the shared
+// duration J * Δw / (K * Mн) (0,12 * 150 / 50,9554 = 0,35325 s for the start, 0,2355 s per
+// 100 1/s); the load takes no work, so К.П.Д. = 0.
+TEST(CalculateConverterMotor, IdleRunningWithoutRampTimesEveryTransientAndDoesNoWork)
 {
     dcdrive::DcMotorEdits motor = dctest::Motor4kw();
     motor[9] = "0,0";
@@ -251,21 +269,24 @@ TEST(CalculateConverterMotor, IdleRunningWithoutRampGivesChangingStretchesNoTime
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     dctest::RecordingWindows windows;
-    EXPECT_THROW(
-        CalculateConverter(data, ConverterInputs(), prompter, memo, windows), drive::ArithmeticError);
-    for (std::size_t at : { 0u, 2u, 4u, 5u, 7u })
-        EXPECT_EQ(data.stretchTime[at], 0) << at;
-    EXPECT_EQ(data.stretchTime[1], 10);
-    EXPECT_EQ(data.cycleWorkTime, 20);
-    EXPECT_EQ(data.totalEnergy, 0);
+    EXPECT_EQ(
+        CalculateConverter(data, ConverterInputs(), prompter, memo, windows), CalculationEnd::Completed);
+    const double times[] = { 0.35325, 10, 0.2355, 5, 0.11775, 0.2355, 5, 0.2355 };
+    for (std::size_t at = 0; at < 8; ++at)
+        EXPECT_PRINTED(data.stretchTime[at], times[at], 5) << at;
+    EXPECT_PRINTED(data.cycleWorkTime, 21.1775, 4);
+    EXPECT_EQ(data.usefulEnergy, 0);
+    EXPECT_EQ(data.efficiency, 0);
     EXPECT_EQ(memo.lines()[0], "     Cистема ТП-Д  Мс = 0");
-    EXPECT_EQ(memo.lines().size(), 2 + 9 * 5u);
+    EXPECT_EQ(memo.lines()[2 + 9 * 5 + 3], "К.П.Д.=0 %");
 }
 
 // The example cycle without ramp generator. By hand: P0 = 10 * 22 * 0,2859 + 1,1 * 2,09 * 0,2859
 // * 484 * (1,57² - 1) + 40 + 161,90 = 730,81 W; the run at 150 1/s loses (730,81 + 176 + 404,4
-// * 0,9128) * 10 = 12759,6 J; the start's Tп = 0,83476 s loses 0,83476 * 4 * 25,4777 * 0,9128
-// * 22 * 2,09 / 1,27516 = 2800,1 J.
+// * 0,9128) * 10 = 12759,6 J; the start's Tп = 0,76974 s loses 0,76974 * 4 * 25,4777 * 0,9128
+// * 22 * 2,09 / 1,27516 = 2582,0 J; the slow-down 150 -> 50 1/s: Tп = max((172,5275 * 0,40570
+// - 65,495) * 0,12 / 35,9554, 0) + 0,46272 = 0,47774 s, A = 712,2 J. The load takes 36222,7 J,
+// the losses are 27744,2 J: К.П.Д. = 36222,7 / 63966,9 = 56,63 %.
 TEST(CalculateConverterMotor, RealisticCycleLineByLine)
 {
     DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
@@ -278,7 +299,7 @@ TEST(CalculateConverterMotor, RealisticCycleLineByLine)
     const std::vector<std::string> expected = {
         "     Cистема ТП-Д  Мс = 15",
         "       Расчетные данные", //
-        "Ап1=2800 Дж",
+        "Ап1=2581 Дж",
         "Рэ1=4859 Вт",
         "Iэ1=25 А",
         "Ту1=0 c",
@@ -288,45 +309,45 @@ TEST(CalculateConverterMotor, RealisticCycleLineByLine)
         "Iэ2=11 А",
         "Ту2=10 c",
         "Wт2=150 рад/с", //
-        "Ап3=2059 Дж",
+        "Ап3=712 Дж",
         "Рэ3=3239 Вт",
         "Iэ3=25 А",
-        "Ту3=1 c",
+        "Ту3=0 c",
         "Wт3=150 рад/с", //
         "Ап4=4739 Дж",
         "Рэ4=750 Вт",
         "Iэ4=11 А",
         "Ту4=5 c",
         "Wт4=50 рад/с", //
-        "Ап5=123 Дж",
+        "Ап5=172 Дж",
         "Рэ5=1619 Вт",
         "Iэ5=25 А",
         "Ту5=0 c",
         "Wт5=50 рад/с", //
-        "Ап6=2059 Дж",
+        "Ап6=712 Дж",
         "Рэ6=3239 Вт",
         "Iэ6=25 А",
-        "Ту6=1 c",
+        "Ту6=0 c",
         "Wт6=0 рад/с", //
         "Ап7=5354 Дж",
         "Рэ7=1500 Вт",
         "Iэ7=11 А",
         "Ту7=5 c",
         "Wт7=-100 рад/с", //
-        "Ап8=2059 Дж",
+        "Ап8=712 Дж",
         "Рэ8=3239 Вт",
         "Iэ8=25 А",
-        "Ту8=1 c",
+        "Ту8=0 c",
         "Wт8=-100 рад/с", //
         "Ап9=0 Дж",
         "Рэ9=0 Вт",
         "Iэ9=0 А",
         "Ту9=0 c",
         "Wт9=0 рад/с", //
-        "Асум=31954 Дж",
-        "Рэ.сум=51764 Вт",
-        "Эквивалентный ток Iэ=16 A",
-        "К.П.Д.=38 %",
+        "Асум=27744 Дж",
+        "Рэ.сум=42882 Вт",
+        "Эквивалентный ток Iэ=13 A",
+        "К.П.Д.=56 %",
         " Исходные данные ",
         "Uн=220 B  Iн=22 A",
         "Wн=157 1/c",
@@ -346,8 +367,8 @@ TEST(CalculateConverterMotor, RealisticCycleLineByLine)
     EXPECT_EQ(memo.lines(), expected);
     EXPECT_TRUE(prompter.notices().empty());
     EXPECT_PRINTED(data.converterLosses, 730.81, 2);
-    EXPECT_PRINTED(data.efficiency, 0.3827, 4);
-    EXPECT_PRINTED(data.equivalentCurrent, 16.023, 3);
+    EXPECT_PRINTED(data.efficiency, 0.5663, 4);
+    EXPECT_PRINTED(data.equivalentCurrent, 13.948, 3);
 }
 
 // The example cycle, with and without ramp generator: no stretch takes a negative time.

@@ -49,10 +49,15 @@ DcWorkingData DataWithPoints(const std::vector<std::pair<double, double>>& point
     return d;
 }
 
-TEST(RunDutyCycle, WalksAbsoluteDurationsSpeedMagnitudesAndTheLastPause)
+// Мс = 3 N·m, each transient lasting t = 1 s: the load's shaft work is Мс·(w1 + w2)/2·t, or Мс·w1/2·t
+// on the reversal: 150 + 150 + 240 + 90 = 630 J, drawn 630 + 40 J, К.П.Д. 630/670 = 94,0 %. Both
+// standstills, 10 s and 4 s, are pause: ПВ = 4/(4 + 14) = 22,2 %.
+TEST(RunDutyCycle, WalksAbsoluteDurationsSpeedMagnitudesAndEveryPause)
 {
     DcWorkingData d
         = DataWithPoints({ { 0, 0 }, { 5, 100 }, { 3, -100 }, { 6, -60 }, { 16, 0 }, { 26, 0 }, { 30, 0 } });
+    d.staticLoadTorque = 3;
+    d.ratedDutyFactor = 22;
     d.stretchLoss[5] = 77;
     FixedSystem system;
     drive::ScriptedPrompter prompter;
@@ -72,7 +77,8 @@ TEST(RunDutyCycle, WalksAbsoluteDurationsSpeedMagnitudesAndTheLastPause)
         EXPECT_FALSE(system.seen[k].steady) << k;
     }
     EXPECT_EQ(system.seen[1].nu2.value(), 1);
-    EXPECT_EQ(d.pauseTime, 4);
+    EXPECT_EQ(d.pauseTime, 14);
+    EXPECT_EQ(d.usefulEnergy, 630);
     EXPECT_EQ(d.stretchPower[0], 300);
     EXPECT_EQ(d.stretchTorque[2], 3);
     EXPECT_EQ(d.stretchI2t[3], 4);
@@ -89,7 +95,7 @@ TEST(RunDutyCycle, WalksAbsoluteDurationsSpeedMagnitudesAndTheLastPause)
     EXPECT_EQ(lines[19], "Wт4=-60 рад/с");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 25, lines.begin() + 30),
         std::vector<std::string>({ "Ап6=0 Дж", "Рэ6=0 Вт", "Iэ6=0 А", "Ту6=0 c", "Wт6=0 рад/с" }));
-    EXPECT_EQ(lines.back(), "К.П.Д.=95 %");
+    EXPECT_EQ(lines.back(), "К.П.Д.=94 %");
 }
 
 struct AccelerationCase {
@@ -171,14 +177,16 @@ TEST(RunDutyCycle, AZeroTimeConstantStopsBeforeTheAccelerationQuestion)
     EXPECT_TRUE(prompter.questions().empty());
 }
 
-TEST(RunDutyCycle, ASinglePointDividesByTheZeroEnergy)
+// Nothing worked and nothing lost: К.П.Д. 0, and the heating current divides by the zero Σ B·t.
+TEST(RunDutyCycle, ASinglePointDividesByTheZeroWorkingTime)
 {
     DcWorkingData d = DataWithPoints({ { 0, 0 } });
     FixedSystem system;
     drive::ScriptedPrompter prompter;
     drive::LineBuffer memo;
     EXPECT_THROW(dcdrive::RunDutyCycle(d, system, false, prompter, memo), drive::ArithmeticError);
-    EXPECT_TRUE(memo.lines().empty());
+    EXPECT_EQ(d.efficiency, 0);
+    EXPECT_EQ(memo.lines(), std::vector<std::string>({ "Асум=0 Дж", "Рэ.сум=0 Вт" }));
 }
 
 struct DurationCase {
@@ -234,11 +242,13 @@ void PrintTo(const FinishCase& row, std::ostream* out)
 
 class FinishDutyCycleTest : public testing::TestWithParam<FinishCase> { };
 
-// 4000 J drawn, 1000 J lost, a heating current of 10 A and 40 % worked against 40 % rated.
+// 3000 J of shaft work and 1000 J lost (4000 J drawn), a heating current of 10 A and 40 % worked against 40 %
+// rated.
 TEST_P(FinishDutyCycleTest, ChecksTheCycleAndWritesItsLines)
 {
     DcWorkingData d;
     d.totalEnergy = 4000;
+    d.usefulEnergy = 3000;
     d.totalLoss = 1000;
     d.sumI2t = 400;
     d.sumBetaT = 4;

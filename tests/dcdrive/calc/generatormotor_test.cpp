@@ -70,9 +70,12 @@ void PrintTo(const StretchCase& row, std::ostream* out)
 class GeneratorMotorStretchTest : public testing::TestWithParam<StretchCase> { };
 
 // J = 0,12, W0 = 100, Tв = 0,2, Tм = 0,1 (m = 2), β = 2, K * Mн = 2 * 10, Iн = 18, Ic = 7,
-// ν² = 0,25 and Δt = 20 s, long enough for q = (1 - e^-100) * 2 - (1 - e^-200) = 1. Changing
-// stretches: A = k² * 50 + Мс² * 10 + Aх with Aх = 2 * k * 0,12 * (Мс/2) * (25 - Мс/2),
-// I = 36 / 9 and the durations 0,12 * 50 / (20 ∓ Мс) or 2 * 0,12 * 50 * 20 / (400 - Мс²).
+// ΔPк = 40 W, Pв = 30 W, Δw = 50, ν² = 0,25 and Δt = 20 s, long enough for the whole speed change:
+// f = q / (m - 1) = ((1 - e^-100) * 2 - (1 - e^-200)) / 1 = 1. Changing stretches: A = k² * 50 +
+// Мс² * 10 + Aх with Aх = 2 * k * 0,12 * 50 * (Мс/2) * f (on the reversal -4 * 0,12 * 50 * (Мс/2) *
+// min(f, 1 - f) = 0: the braking half's saving and the acceleration half's extra cancel once the
+// reversal is complete), I = 36 / 9 and the durations 0,12 * 50 / (20 ∓ Мс) or
+// 2 * 0,12 * 50 * 20 / (400 - Мс²). Steady runs add (40 * 0,25 + 30) * 20 = 800 J.
 TEST_P(GeneratorMotorStretchTest, LossCurrentAndDurationByHand)
 {
     const StretchCase& row = GetParam();
@@ -86,6 +89,8 @@ TEST_P(GeneratorMotorStretchTest, LossCurrentAndDurationByHand)
     data.nominalTorque = 10;
     data.nominalCurrent = 18;
     data.staticCurrent = 7;
+    data.nominalConstantLosses = 40;
+    data.fieldPower = 30;
     data.staticLoadTorque = row.mc;
     dcdrive::DutyStretch s;
     s.a = row.a;
@@ -109,17 +114,18 @@ TEST_P(GeneratorMotorStretchTest, LossCurrentAndDurationByHand)
 INSTANTIATE_TEST_SUITE_P(ByHand, GeneratorMotorStretchTest,
     testing::Values(
         // A steady run: the static current's copper loss Мс² * Δt / β = 100 * 20 / 2 over the
-        // stretch's own duration, at the static current.
-        StretchCase { "steady_run_loses_the_static_copper_loss_over_its_duration", 50, 50, -2, 10, 1000, 1000,
-            0, 7, 20 },
-        StretchCase { "steady_run_without_static_torque_loses_nothing", 50, 50, -2, 0, 0, 0, 0, 7, 20 },
-        StretchCase { "speeding_up", 0, 50, 1, 10, 1074, 1000, 24, 4, 0.6 },
-        StretchCase { "slowing_down", 50, 0, -1, 10, 1026, 1000, -24, 4, 0.2 },
-        StretchCase { "reversal_is_braking_plus_accelerating", 50, -50, -2, 10, 1152, 1000, -48, 4, 0.8 },
+        // stretch's own duration, at the static current, and the motor's constant losses.
+        StretchCase { "steady_run_loses_the_static_copper_loss_and_the_constant_losses", 50, 50, -2, 10, 1800,
+            1000, 0, 7, 20 },
+        StretchCase {
+            "steady_run_without_static_torque_loses_the_constant_losses", 50, 50, -2, 0, 800, 0, 0, 7, 20 },
+        StretchCase { "speeding_up", 0, 50, 1, 10, 1110, 1000, 60, 4, 0.6 },
+        StretchCase { "slowing_down", 50, 0, -1, 10, 990, 1000, -60, 4, 0.2 },
+        StretchCase { "reversal_is_braking_plus_accelerating", 50, -50, -2, 10, 1200, 1000, 0, 4, 0.8 },
         StretchCase { "start_without_static_torque", 0, 50, 1, 0, 50, 0, 0, 4, 0.3 },
-        // Aх = 2 * 0,12 * 0,005 * 24,995 = 0,029994: it vanishes with the static torque.
-        StretchCase { "cross_loss_vanishes_with_the_static_torque", 0, 50, 1, 0.01, 50.030994, 0.001,
-            0.029994, 4, 0.300150 }),
+        // Aх = 2 * 0,12 * 50 * 0,005 = 0,06: it vanishes with the static torque.
+        StretchCase {
+            "cross_loss_vanishes_with_the_static_torque", 0, 50, 1, 0.01, 50.061, 0.001, 0.06, 4, 0.300150 }),
     drivetest::CaseName());
 
 // Yes shows the editor and starts again from the first stretch; No clears the whole memo.
@@ -163,10 +169,14 @@ TEST(CalculateGeneratorMotor, RestartAfterTheEditorRepeatsTheLinesAlreadyPrinted
     EXPECT_EQ(data.tachoPointCount, 5);
 }
 
-// The example cycle. By hand: Tм = 0,154241 s, β = c² / R = 0,778005; the steady runs lose
-// Мс² * Δt / β = 225 * 10 / 0,778005 = 2892,01 J (stretch 2) and 1446,01 J (4 and 7) at
-// Ic = Мс / c = 11,76 A and Р = Мс * Δw (2250, 750 and 1500 W); the start to 150 1/s takes
-// 0,12 * 150 / (2 * 25,4777 - 15) = 0,5006 s. ПВр = 21,289 / (21,289 + 35) = 37,82 %.
+// The example cycle. By hand: Tм = 0,154241 s, β = c² / R = 0,778005, m = 1,296672; the steady
+// runs lose Мс² * Δt / β = 225 * 10 / 0,778005 = 2892,01 J (stretch 2) and 1446,01 J (4 and 7)
+// plus the constant losses (ΔPк * ν² + Pв) * Δt with ΔPк = 4840 - 4000 - 435,6 = 404,4 W and
+// Pв = 176 W: 5451,43, 1085,08 and 1700,32 J, at Ic = Мс / c = 11,76 A and Р = Мс * Δw (2250,
+// 750 and 1500 W); the start to 150 1/s takes 0,12 * 150 / (2 * 25,4777 - 15) = 0,5006 s and
+// its cross loss is 2 * 0,12 * 150 * (15 / 0,778005) * f = 692,54 J with f = q / (m - 1) =
+// 0,997784 (τ = 9,7250). The load's shaft work is 35007,0 J (22500 + 3750 + 7500 in the runs), the losses
+// 17929,2 J, so К.П.Д. = 35007,0 / 52936,1 = 66,13 %. ПВр = 21,289 / (21,289 + 35) = 37,82 %.
 TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
 {
     DcWorkingData data = dctest::AcceptedDrive(dctest::ForwardReverse("62,5"), dctest::Motor4kw());
@@ -178,42 +188,42 @@ TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
     EXPECT_EQ(
         dcdrive::CalculateGeneratorMotor(form, data, prompter, memo, windows), CalculationEnd::Completed);
     const std::vector<std::string> expected = {
-        "Ап1=1781 Дж",
+        "Ап1=1836 Дж",
         "Рэ1=935 Вт",
         "Iэ1=4 А",
         "Ту1=0 c",
         "Wт1=0 рад/с", //
-        "Ап2=2892 Дж",
+        "Ап2=8343 Дж",
         "Рэ2=2250 Вт",
         "Iэ2=11 А",
         "Ту2=10 c",
         "Wт2=150 рад/с", //
-        "Ап3=659 Дж",
+        "Ап3=431 Дж",
         "Рэ3=623 Вт",
         "Iэ3=4 А",
         "Ту3=0 c",
         "Wт3=150 рад/с", //
-        "Ап4=1446 Дж",
+        "Ап4=2531 Дж",
         "Рэ4=750 Вт",
         "Iэ4=11 А",
         "Ту4=5 c",
         "Wт4=50 рад/с", //
-        "Ап5=376 Дж",
+        "Ап5=142 Дж",
         "Рэ5=311 Вт",
         "Iэ5=4 А",
         "Ту5=0 c",
         "Wт5=50 рад/с", //
-        "Ап6=983 Дж",
+        "Ап6=1210 Дж",
         "Рэ6=623 Вт",
         "Iэ6=4 А",
         "Ту6=0 c",
         "Wт6=0 рад/с", //
-        "Ап7=1446 Дж",
+        "Ап7=3146 Дж",
         "Рэ7=1500 Вт",
         "Iэ7=11 А",
         "Ту7=5 c",
         "Wт7=-100 рад/с", //
-        "Ап8=515 Дж",
+        "Ап8=287 Дж",
         "Рэ8=623 Вт",
         "Iэ8=4 А",
         "Ту8=0 c",
@@ -223,10 +233,10 @@ TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
         "Iэ9=0 А",
         "Ту9=0 c",
         "Wт9=0 рад/с", //
-        "Асум=10099 Дж",
+        "Асум=17929 Дж",
         "Рэ.сум=34681 Вт",
         "Эквивалентный ток Iэ=11 A",
-        "К.П.Д.=70 %",
+        "К.П.Д.=66 %",
         " Исходные данные ",
         "Uн=220 B  Iн=22 A",
         "Wн=157 1/c",
@@ -243,7 +253,7 @@ TEST(CalculateGeneratorMotor, RealisticCycleLineByLine)
     EXPECT_EQ(memo.lines(), expected);
     EXPECT_TRUE(prompter.notices().empty());
     EXPECT_PRINTED(data.stretchTime[0], 0.5006, 4);
-    EXPECT_PRINTED(data.efficiency, 0.7088, 4);
+    EXPECT_PRINTED(data.efficiency, 0.6613, 4);
     EXPECT_PRINTED(data.actualDutyFactor, 37.82, 2);
 }
 

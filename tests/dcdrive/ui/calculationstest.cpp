@@ -154,7 +154,7 @@ void CalculationsTest::accelerationQuestionYesShowsTheEditorNoEmptiesTheMemo()
     // Stretches 1 and 2 (five lines each) before the steep braking of stretch 3, twice.
     QCOMPARE(memoAtSecondQuestion.size(), 1 + 2 * 10);
     QCOMPARE(memoAtSecondQuestion.mid(1, 10), memoAtSecondQuestion.mid(11, 10));
-    QCOMPARE(memoAtSecondQuestion.at(1), QStringLiteral("Ап1=1781 Дж"));
+    QCOMPARE(memoAtSecondQuestion.at(1), QStringLiteral("Ап1=1836 Дж"));
     QVERIFY(MemoLines(program).isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "dcdrive/ui/program.h"
 #include "uitestsupport.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -81,8 +82,14 @@ void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
     QCOMPARE(expected[0].first(), QStringLiteral("Схема Г-Д"));
     QCOMPARE(expected[1].first(), QStringLiteral("Схема ТП-Д"));
     QCOMPARE(TableRows(table), expected);
-    // The generator-motor system draws less over the cycle: its row is the marked one.
-    QVERIFY(table.item(0, 0)->font().bold());
+    // The generator-motor system draws less, but its generator set's own losses are not counted:
+    // neither row is marked, and the help line says what each system leaves out.
+    QVERIFY(!table.item(0, 0)->font().bold());
+    QVERIFY(!table.item(1, 0)->font().bold());
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("CheapestNote"))->isHidden());
+    auto* note = window.findChild<QLabel*>(QStringLiteral("ComparisonNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QString::fromUtf8(dcdrive::kDcComparisonNote));
 
     auto* tariff = window.findChild<QLineEdit*>(QStringLiteral("TariffEdit"));
     tariff->selectAll();
