@@ -27,6 +27,17 @@ inline constexpr char kOverflowText[] = "Переполнение: число с
 // Follows an arithmetic fault met in stretch i: ", участок №i".
 inline constexpr char kStretchSuffix[] = ", участок №";
 
+// The inputs an AC drive cannot follow, after "Участок №i - " (the stretch refused), and the
+// converter efficiency outside 0 .. 1, which names no stretch.
+inline constexpr char kRefusedStretchPrefix[] = "Участок №";
+inline constexpr char kEndsBeforeItStartsText[] = "время конца участка меньше времени начала";
+inline constexpr char kAboveSynchronousSpeedText[] = "скорость выше синхронной скорости двигателя";
+inline constexpr char kBrakingTimeOutsideText[]
+    = "время торможения должно быть больше нуля и меньше времени участка";
+inline constexpr char kStageTimesTooLongText[] = "сумма времен ступеней должна быть меньше времени участка";
+inline constexpr char kConverterEfficiencyText[]
+    = "К.П.Д. преобразователя должен быть больше нуля и не больше единицы";
+
 // The most characters of a typed text (a cell, a field, an answer) that a message quotes.
 inline constexpr std::size_t kQuotedCharacters = 200;
 

@@ -301,7 +301,6 @@ std::vector<std::string> SetUp(
     return warnings;
 }
 
-
 // "motorCheck": the self-check of the motor against its nameplate, one table; for a multi-speed
 // motor one table per speed step ({"step", "rows"}); null before any motor was entered.
 void WriteMotorCheck(JsonWriter& w, const acdrive::AcWorkingData& data)

@@ -14,6 +14,15 @@
 
 namespace acdrive {
 
+// The comparison window's help line: each method keeps its own constant (no-load) losses, so part
+// of a ranking comes from them.
+inline constexpr char kAcComparisonNote[]
+    = "Каждый способ считает постоянные потери (потери холостого хода) по-своему: «Сеть - АД» и «РСР» — "
+      "P0 из паспортного КПД за вычетом меди при номинальной нагрузке, «ИРР» — по току намагничивания "
+      "и 0,97·5·Pн, «ПЧ - АД» — 50·Pн·α^1,3, «ТРН - АД» — пропорционально Mс/Mн (в установившемся "
+      "режиме), «Многоск. АД» — для каждой скорости свои. Часть разницы между способами идет от этих "
+      "допущений.";
+
 // The drive as the data set describes it now.
 DriveDescription DescribeDrive(const AcWorkingData& data);
 

@@ -1,6 +1,7 @@
 #include "acdrive/calc/multispeed.h"
 
 #include "acdrive/calc/stretchwalk.h"
+#include "common/errortexts.h"
 #include "common/real.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ int Calculation::MotoringStep(int k) const
     }
     const int j = FindSpeedStep(k);
     if (magnitude > Step(j).synchronousSpeed)
-        Refuse("скорость выше синхронной скорости двигателя");
+        Refuse(drive::kAboveSynchronousSpeedText);
     return j;
 }
 

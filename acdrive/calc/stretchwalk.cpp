@@ -30,10 +30,10 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
             const bool unloadedPause
                 = a.speed == 0 && b.speed == 0 && data_.stretchLoads[i].staticTorque == 0;
             if (b.time < a.time && !unloadedPause)
-                Refuse("время конца участка меньше времени начала");
+                Refuse(drive::kEndsBeforeItStartsText);
             LoadStretch(i);
             if (speedLimit_ >= 0 && (std::fabs(a.speed) > speedLimit_ || std::fabs(b.speed) > speedLimit_))
-                Refuse("скорость выше синхронной скорости двигателя");
+                Refuse(drive::kAboveSynchronousSpeedText);
             data_.stretchKind = ClassifyStretch(data_.tachoPoints[i].speed, data_.tachoPoints[i + 1].speed);
             switch (data_.stretchKind) {
             case kReversal:
@@ -57,25 +57,25 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
 
 void StretchWalk::Refuse(const std::string& what) const
 {
-    throw InputRefused("Участок №" + number_ + " - " + what);
+    throw InputRefused(drive::kRefusedStretchPrefix + number_ + " - " + what);
 }
 
 void StretchWalk::CheckBrakingTime(double tb, double duration) const
 {
     if (!(tb > 0 && tb < duration))
-        Refuse("время торможения должно быть больше нуля и меньше времени участка");
+        Refuse(drive::kBrakingTimeOutsideText);
 }
 
 void StretchWalk::CheckLastStageTime(double remainder) const
 {
     if (!(remainder > 0))
-        Refuse("сумма времен ступеней должна быть меньше времени участка");
+        Refuse(drive::kStageTimesTooLongText);
 }
 
 double CheckedConverterEfficiency(double etaC)
 {
     if (!(etaC > 0 && etaC <= 1))
-        throw InputRefused("К.П.Д. преобразователя должен быть больше нуля и не больше единицы");
+        throw InputRefused(drive::kConverterEfficiencyText);
     return etaC;
 }
 

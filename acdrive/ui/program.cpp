@@ -93,6 +93,7 @@ drive::ui::ComparisonWindow& AcProgram::Comparison()
     source.rows = [this](const drive::YearlySettings& settings) { return CompareMethods(data_, settings); };
     source.columns = drive::kAcComparisonColumns;
     source.colour = &MethodColour;
+    source.note = kAcComparisonNote;
     source.exportCsv = [this](const std::vector<drive::ComparisonRow>& rows) {
         drive::FileDialogs& dialogs = givenDialogs_ ? *givenDialogs_ : *comparisonFileDialogs_;
         Guarded(comparison_.get(), [&] { ExportComparison(rows, dialogs, *comparisonPrompter_); });

@@ -99,6 +99,8 @@ void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
     QVERIFY(!window.isModal());
     QTableWidget& table = window.table();
     QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("ComparisonNote"))->text(),
+        QString::fromUtf8(acdrive::kAcComparisonNote));
 
     // A second method joins the open window without reopening it.
     RunVoltageRegulator(main);
