@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -23,9 +24,37 @@ constexpr std::size_t kMaxNameBytes = 255;
 // What follows the target's name in the name of its temporary file.
 constexpr char kTempSuffix[] = ".save-XXXXXX";
 
+// Why a file could not be written or read, in the user's words: the system's own texts are
+// English, so the usual reasons have a Russian text and any other is named by its number.
 std::string IoErrorText(int error)
 {
-    return "I/O error " + std::to_string(error) + " (" + std::strerror(error) + ")";
+    switch (error) {
+    case ENOSPC:
+        return "нет места на диске";
+    case EDQUOT:
+        return "превышена дисковая квота";
+    case EFBIG:
+        return "файл больше допустимого размера";
+    case EACCES:
+    case EPERM:
+        return "нет прав на запись";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case ENOENT:
+        return "нет такой папки";
+    case ENOTDIR:
+        return "часть пути не является папкой";
+    case EISDIR:
+        return "это папка";
+    case ELOOP:
+        return "символьные ссылки образуют петлю";
+    case ENAMETOOLONG:
+        return "слишком длинное имя";
+    case EIO:
+        return "ошибка ввода-вывода";
+    default:
+        return "системная ошибка " + std::to_string(error);
+    }
 }
 
 [[noreturn]] void ThrowIoError(int error)
@@ -185,6 +214,10 @@ void WriteInPlace(const std::string& path, const std::string& bytes)
         ::close(fd);
         ThrowCreateError(EPERM);
     }
+    // Two saves of the file at once (through two of its names) take turns under an advisory
+    // lock: each writes and cuts the file whole, so it always holds one whole version. A file
+    // system without such locks is written as it is.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) { }
     if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);

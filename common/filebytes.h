@@ -44,10 +44,12 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::size_t limi
 // existing file is therefore never left half-written, and the temporary file is removed on every
 // failure. A symbolic link is followed to the file it points to (created there when the link
 // dangles). A file with several hard links, and a writable file in a folder the process may not
-// write, are written in place instead (callers convert every value before they write). Throws
-// FileCreateError when the file cannot be created, when an existing one is write-protected, a
-// folder or not a regular file (a pipe, a device, a socket), or when links loop, and FileIoError
-// ("I/O error ...") when writing fails (a full disk).
+// write, are written in place instead (callers convert every value before they write), under an
+// advisory lock (flock) and cut to the new length, so that saves at once through two names leave
+// one whole version. Throws FileCreateError when the file cannot be created, when an existing one
+// is write-protected, a folder or not a regular file (a pipe, a device, a socket), or when links
+// loop, and FileIoError when writing fails (a full disk, the file-size limit); the text of either
+// is the reason in Russian ("нет места на диске"), for the caller's "not saved" message.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 } // namespace drive

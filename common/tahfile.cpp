@@ -1,11 +1,14 @@
 #include "common/tahfile.h"
 
+#include "common/diagramsave.h"
 #include "common/errors.h"
 #include "common/errortexts.h"
 #include "common/filebytes.h"
 #include "common/filenames.h"
 #include "common/numbertext.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -20,6 +23,12 @@ constexpr std::size_t kValueBytes = 8;
 bool SaveDiagramFile(
     const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter)
 {
+    return SaveDiagramFile(grid, dialogs, prompter, filter, nullptr);
+}
+
+bool SaveDiagramFile(const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter,
+    const std::string& filter, NotSavedMessage notSaved)
+{
     const std::optional<std::string> chosen = dialogs.GetSaveFileName(filter);
     if (!chosen || chosen->empty())
         return false;
@@ -32,10 +41,68 @@ bool SaveDiagramFile(
         for (int column = 1; column <= kValuesPerRow; ++column)
             AppendDouble(bytes, ParseCell(grid, row, column));
     }
-    WriteFileAtomically(path, bytes);
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const FileIoError& error) {
+        if (!notSaved)
+            throw;
+        prompter.ShowNotice(notSaved(path, *chosen, error.what()));
+        return false;
+    }
     dialogs.FileUsed(path);
     return true;
 }
+
+namespace {
+
+// A load of a named file, and whether every value it put into the grid is a number.
+struct NamedLoad {
+    DiagramLoad load = DiagramLoad::CannotOpen;
+    bool allNumbers = true;
+};
+
+NamedLoad LoadNamed(TextGrid& grid, Prompter& prompter, const std::string& name)
+{
+    NamedLoad result;
+    std::FILE* file = OpenFileForReading(name);
+    if (!file) {
+        prompter.ShowNotice("Не могу открыть фаил: " + name);
+        return result;
+    }
+    // The file is the whole diagram: it is checked and read before the grid changes, so that a
+    // file that is empty, ends inside a value or a row, or cannot be read leaves the grid as it
+    // was. Rows past the grid's last row would change nothing, so they are not read at all: the
+    // file's length alone tells whether it is whole, and a long file loads as fast as a short one.
+    constexpr std::size_t kRowBytes = kValuesPerRow * kValueBytes;
+    struct stat info { };
+    const bool measured = ::fstat(::fileno(file), &info) == 0 && info.st_size >= 0;
+    const auto size = measured ? static_cast<std::size_t>(info.st_size) : 0;
+    const std::size_t gridRows = grid.rowCount() > 1 ? static_cast<std::size_t>(grid.rowCount() - 1) : 0;
+    const std::size_t rows = std::min(size / kRowBytes, gridRows);
+    std::string bytes(rows * kRowBytes, '\0');
+    const bool whole = measured && size > 0 && size % kRowBytes == 0
+        && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::ferror(file) == 0;
+    std::fclose(file);
+    if (!whole) {
+        prompter.ShowNotice("Произошла ошибка при чтении файла");
+        result.load = DiagramLoad::ReadError;
+        return result;
+    }
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        for (int column = 1; column <= kValuesPerRow; ++column)
+            grid.SetCell(row, column, "0");
+    }
+    for (std::size_t v = 0; v < rows * kValuesPerRow; ++v) {
+        const double value = DoubleAt(bytes, v * kValueBytes);
+        result.allNumbers = result.allNumbers && std::isfinite(value);
+        grid.SetCell(static_cast<int>(v / kValuesPerRow) + 1, static_cast<int>(v % kValuesPerRow) + 1,
+            FormatNumber(value));
+    }
+    result.load = DiagramLoad::Loaded;
+    return result;
+}
+
+} // namespace
 
 DiagramLoad LoadDiagramFile(
     TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter)
@@ -43,54 +110,16 @@ DiagramLoad LoadDiagramFile(
     const std::optional<std::string> chosen = dialogs.GetOpenFileName(filter);
     if (!chosen || chosen->empty())
         return DiagramLoad::Cancelled;
-    const DiagramLoad load = LoadDiagramFileNamed(grid, prompter, *chosen);
-    if (load == DiagramLoad::Loaded)
+    const NamedLoad loaded = LoadNamed(grid, prompter, *chosen);
+    // Only a diagram that loaded whole, every value a number, joins the recent files.
+    if (loaded.load == DiagramLoad::Loaded && loaded.allNumbers)
         dialogs.FileUsed(*chosen);
-    return load;
+    return loaded.load;
 }
 
 DiagramLoad LoadDiagramFileNamed(TextGrid& grid, Prompter& prompter, const std::string& name)
 {
-    std::FILE* file = OpenFileForReading(name);
-    if (!file) {
-        prompter.ShowNotice("Не могу открыть фаил: " + name);
-        return DiagramLoad::CannotOpen;
-    }
-    // Rows are read one at a time into the grid's rows. Rows past the grid's last row would
-    // change nothing, so they are not read at all: the file's length alone tells whether it
-    // ends inside a row, and a long file loads as fast as a short one.
-    int row = 0;
-    bool partialRow = false;
-    char buffer[kValuesPerRow * kValueBytes];
-    while (row + 1 < grid.rowCount()) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        const std::size_t values = got / kValueBytes;
-        if (values == 0)
-            break;
-        ++row;
-        const std::string bytes(buffer, got);
-        for (std::size_t v = 0; v < values; ++v)
-            grid.SetCell(row, static_cast<int>(v) + 1, FormatNumber(DoubleAt(bytes, v * kValueBytes)));
-        if (values < kValuesPerRow) {
-            partialRow = true;
-            break;
-        }
-    }
-    if (row + 1 == grid.rowCount() && !partialRow) {
-        struct stat info { };
-        const long at = std::ftell(file);
-        if (at >= 0 && ::fstat(::fileno(file), &info) == 0 && info.st_size > at) {
-            const auto valuesLeft = static_cast<std::size_t>(info.st_size - at) / kValueBytes;
-            partialRow = valuesLeft % kValuesPerRow != 0;
-        }
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (partialRow || failed) {
-        prompter.ShowNotice("Произошла ошибка при чтении файла");
-        return DiagramLoad::ReadError;
-    }
-    return DiagramLoad::Loaded;
+    return LoadNamed(grid, prompter, name).load;
 }
 
 } // namespace drive

@@ -21,7 +21,8 @@ constexpr int kTahFileRows = 31;
 // answered Yes. Every cell is converted before anything is written, so a cell that is not a
 // number throws ConversionError (naming its row and column header, ParseCell) and leaves an
 // existing file as it was; the file is written as a whole through a temporary file
-// (FileCreateError when it cannot be created or replaced, FileIoError when writing fails).
+// (FileCreateError when it cannot be created or replaced, FileIoError when writing fails; the
+// programs save through the overload of common/diagramsave.h, which says so in their words).
 // Returns true when a file was written.
 bool SaveDiagramFile(
     const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);
@@ -30,12 +31,14 @@ bool SaveDiagramFile(
 enum class DiagramLoad { Cancelled, CannotOpen, ReadError, Loaded };
 
 // Loads a ".tah" file chosen in the open dialog (no suffix added) into columns 1 .. 5 of the
-// grid rows it reaches, each value written as FormatNumber text; the grid is not cleared first.
-// Rows beyond the grid change nothing and are not converted: only the file's length is looked
-// at for them. Trailing bytes short of a whole value are ignored; a file that ends inside a row
-// fills that row's values up to the end (when the row is in the grid) and reports
-// "Произошла ошибка при чтении файла". A file that cannot be opened, or is not a regular file
-// (a folder, a named pipe, a device), is reported as "Не могу открыть фаил: " + name.
+// grid: the file is the whole diagram, so those columns of every grid row are set to "0" and the
+// file's rows, as many as the grid holds, are written over them as FormatNumber text (a NaN or an
+// infinity as its text, which a grid read refuses). Rows beyond the grid are not converted: only
+// the file's length is looked at for them. A file that is empty, or whose length is not a whole
+// number of rows (a row is five 8-byte values), or that cannot be read to its end changes nothing
+// and reports "Произошла ошибка при чтении файла". A file that cannot be opened, or is not a
+// regular file (a folder, a named pipe, a device), is reported as "Не могу открыть фаил: " + name.
+// The file joins the recent files (FileUsed) only when it loaded whole and every value is a number.
 DiagramLoad LoadDiagramFile(
     TextGrid& grid, FileDialogs& dialogs, Prompter& prompter, const std::string& filter);
 

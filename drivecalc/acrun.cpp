@@ -122,12 +122,12 @@ int ParseCount(const std::string& option, const std::string& text, int low, int 
 
 constexpr OptionRule<AcOptions> kAcOptions[] = {
     { "--sample", [](AcOptions& o, ArgumentReader&) { o.sample = true; } },
-    { "--diagram", [](AcOptions& o, ArgumentReader& r) { o.diagramFile = r.Value(); } },
+    { "--diagram", [](AcOptions& o, ArgumentReader& r) { o.diagramFile = r.FileName(); } },
     { "--points",
         [](AcOptions& o, ArgumentReader& r) {
             o.points = ParseCount("--points", r.Value(), 0, acdrive::kGridPoints);
         } },
-    { "--motor", [](AcOptions& o, ArgumentReader& r) { o.motorFile = r.Value(); } },
+    { "--motor", [](AcOptions& o, ArgumentReader& r) { o.motorFile = r.FileName(); } },
     { "--rotor",
         [](AcOptions& o, ArgumentReader& r) {
             o.rotor = r.Value();
@@ -138,7 +138,7 @@ constexpr OptionRule<AcOptions> kAcOptions[] = {
         [](AcOptions& o, ArgumentReader& r) {
             o.speeds = ParseCount("--speeds", r.Value(), 1, acdrive::kMaxSpeeds);
         } },
-    { "--speed-motor", [](AcOptions& o, ArgumentReader& r) { o.speedMotorFiles.push_back(r.Value()); } },
+    { "--speed-motor", [](AcOptions& o, ArgumentReader& r) { o.speedMotorFiles.push_back(r.FileName()); } },
     { "--method",
         [](AcOptions& o, ArgumentReader& r) {
             o.methods.push_back(r.Value());

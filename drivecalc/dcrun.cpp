@@ -99,8 +99,8 @@ template <std::optional<std::string> DcOptions::*text> void TakeText(DcOptions& 
 }
 
 constexpr OptionRule<DcOptions> kDcOptions[] = {
-    { "--diagram", [](DcOptions& o, ArgumentReader& r) { o.diagramFile = r.Value(); } },
-    { "--motor", [](DcOptions& o, ArgumentReader& r) { o.motorFile = r.Value(); } },
+    { "--diagram", [](DcOptions& o, ArgumentReader& r) { o.diagramFile = r.FileName(); } },
+    { "--motor", [](DcOptions& o, ArgumentReader& r) { o.motorFile = r.FileName(); } },
     { "--motor-edit",
         [](DcOptions& o, ArgumentReader& r) { o.motorEdits.push_back(ParseMotorEdit(r.Value())); } },
     { "--system",

@@ -34,6 +34,8 @@ public:
     std::optional<std::string> Next();
     // The value that follows the current option; UsageError when there is none.
     const std::string& Value();
+    // The value as a file name: UsageError when there is none or it is empty.
+    const std::string& FileName();
 
 private:
     const std::vector<std::string>& args_;

@@ -1,6 +1,7 @@
 #include "drivecalc/program.h"
 
 #include "common/commandline.h"
+#include "common/filesizesignal.h"
 #include "drivecalc/acrun.h"
 #include "drivecalc/dcrun.h"
 #include "drivecalc/exitstatus.h"
@@ -11,7 +12,9 @@
 
 namespace drivecalc {
 
-int RunProgram(const std::vector<std::string>& args, const Console& console)
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, const Console& console)
 {
     if (args.empty()) {
         console.err << kUsage;
@@ -35,6 +38,22 @@ int RunProgram(const std::vector<std::string>& args, const Console& console)
         return RunMotor(rest, console);
     console.err << "drivecalc: unknown program '" << args[0] << "' (ac, dc or motor)\n" << kUsage;
     return kExitUsage;
+}
+
+} // namespace
+
+int RunProgram(const std::vector<std::string>& args, const Console& console)
+{
+    drive::IgnoreFileSizeSignal();
+    const int status = RunCommand(args, console);
+    // Output that did not reach its file (a full disk, /dev/full, the file-size limit) is a
+    // failure, never exit status 0 over an empty or cut JSON.
+    console.out.flush();
+    if (!console.out) {
+        console.err << "drivecalc: the standard output could not be written; the output is incomplete\n";
+        return kExitUsage;
+    }
+    return status;
 }
 
 } // namespace drivecalc

@@ -53,7 +53,7 @@ constexpr OptionRule<TotalsOptions> kTotalsOptions[] = {
     { "--summary", [](TotalsOptions& o, ArgumentReader&) { o.summary = true; } },
     { "--hours", [](TotalsOptions& o, ArgumentReader& r) { o.hours = r.Value(); } },
     { "--tariff", [](TotalsOptions& o, ArgumentReader& r) { o.tariff = r.Value(); } },
-    { "--csv", [](TotalsOptions& o, ArgumentReader& r) { o.csvFile = r.Value(); } },
+    { "--csv", [](TotalsOptions& o, ArgumentReader& r) { o.csvFile = r.FileName(); } },
 };
 
 } // namespace

@@ -40,6 +40,8 @@ FIXTURES = {
     "short-by-four-bytes.mot": doubles(SAMPLE_MOTOR)[:100],
     # 48 bytes: row 1 and the time of row 2, then the file ends inside the row.
     "ends-inside-row-2.tah": tah(SAMPLE_POINTS)[:48],
+    # 123 bytes: rows 1 .. 3, then the file ends 3 bytes into the time of row 4.
+    "cut-inside-the-time-of-row-4.tah": tah(SAMPLE_POINTS)[:123],
 }
 
 

@@ -136,8 +136,8 @@ MotorCheck CheckMotor(const MotorParameters& m)
     rows[6].marked = rows[6].circuit && *rows[6].circuit <= 0;
 
     // The slip the frequency and pulse methods take at the rated torque, from the stored breakdown.
-    // Their slip rule is their own model and departs from any circuit (by tens of percent for a
-    // catalogue-fitted motor), so this row informs and is never marked.
+    // Their slip rule reads the stored breakdown point, not the circuit, so this row tells how
+    // those methods will load the motor and is never marked: the warning is about the circuit.
     try {
         const drive::Real slip = SlipFromTorque(m, ratedTorque);
         rows[7] = Compared(rows[7], slip.value(), s);

@@ -63,6 +63,9 @@ private:
     // kR of step j: 1 + R1 / R2, total copper losses over rotor copper losses.
     RealExpr CopperLossRatio(int j) const;
     void LoadStretch(int i) override;
+    // The first step j whose band w0j * (1 - scrj) <= |w| <= w0j * (1 + upper * scrj) holds the
+    // speed magnitude, or 0 when none does: upper 1 takes the generator side of w0j in, 0 not.
+    int StepInBand(Real magnitude, int upper) const;
     int FindSpeedStep(int k) const;
     // The step that drives a start, steady run or reversal to point k: the first step whose
     // motoring band w0 * (1 - scr) <= |w| <= w0 holds the speed, else FindSpeedStep's; a speed
@@ -149,19 +152,24 @@ void Calculation::LoadStretch(int i)
     p_ = d_.previousStep;
 }
 
+int Calculation::StepInBand(Real magnitude, int upper) const
+{
+    for (int j = 1; j <= steps_; ++j) {
+        const Real omega0 = Step(j).synchronousSpeed;
+        const Real scr = Step(j).criticalSlip;
+        if (omega0 * (1 - scr) <= magnitude && magnitude <= omega0 * (1 + upper * scr))
+            return j;
+    }
+    return 0;
+}
+
 int Calculation::FindSpeedStep(int k) const
 {
     const Real omega = d_.workSpeed[k];
     if (omega == 0)
         return 1;
-    const Real magnitude = drive::Abs(omega);
-    for (int j = 1; j <= steps_; ++j) {
-        const Real omega0 = Step(j).synchronousSpeed;
-        const Real scr = Step(j).criticalSlip;
-        if (omega0 * (1 - scr) <= magnitude && magnitude <= omega0 * (1 + scr))
-            return j;
-    }
-    return steps_;
+    const int j = StepInBand(drive::Abs(omega), 1);
+    return j != 0 ? j : steps_;
 }
 
 int Calculation::MotoringStep(int k) const
@@ -170,11 +178,8 @@ int Calculation::MotoringStep(int k) const
     if (omega == 0)
         return 1;
     const Real magnitude = drive::Abs(omega);
-    for (int j = 1; j <= steps_; ++j) {
-        const Real omega0 = Step(j).synchronousSpeed;
-        if (omega0 * (1 - Real(Step(j).criticalSlip)) <= magnitude && magnitude <= omega0)
-            return j;
-    }
+    if (const int j = StepInBand(magnitude, 0); j != 0)
+        return j;
     const int j = FindSpeedStep(k);
     if (magnitude > Step(j).synchronousSpeed)
         Refuse(drive::kAboveSynchronousSpeedText);

@@ -1,5 +1,6 @@
 #include "acdrive/data/diagramgrid.h"
 
+#include "common/diagramsave.h"
 #include "common/errors.h"
 #include "common/numbertext.h"
 #include "common/real.h"
@@ -20,6 +21,12 @@ bool Given(const TextGrid& grid, int row, int column)
 double Number(const TextGrid& grid, int row, int column)
 {
     return drive::ParseCell(grid, row, column);
+}
+
+// The program's "not saved" message with the reason.
+std::string NotSavedMessage(const std::string& path, const std::string&, const std::string& reason)
+{
+    return "Не могу сохранить фаил: " + path + "\r" + reason;
 }
 
 } // namespace
@@ -152,7 +159,7 @@ DiagramRows CurrentDiagramRows(const AcWorkingData& data)
 
 bool SaveDiagramGrid(const TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
-    return drive::SaveDiagramFile(grid, dialogs, prompter, kDiagramFilter);
+    return drive::SaveDiagramFile(grid, dialogs, prompter, kDiagramFilter, &NotSavedMessage);
 }
 
 bool OpenDiagramFile(

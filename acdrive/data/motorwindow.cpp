@@ -212,8 +212,8 @@ bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, 
         drive::AppendDouble(bytes, FieldNumber(window, k));
     try {
         drive::WriteFileAtomically(path, bytes);
-    } catch (const drive::FileCreateError&) {
-        prompter.ShowNotice("Не могу сохранить фаил: " + path);
+    } catch (const drive::FileIoError& error) {
+        prompter.ShowNotice("Не могу сохранить фаил: " + path + "\r" + error.what());
         return false;
     }
     dialogs.FileUsed(path);

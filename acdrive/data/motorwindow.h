@@ -115,9 +115,8 @@ inline void CancelMotorData(const AcWorkingData&)
 // unless it already ends in it (in any letter case); an existing file is replaced without a
 // question. Every field is converted before anything is written, so a field that is not a number
 // throws drive::ConversionError (naming the field) and an existing file stays as it was. A file
-// that cannot be created is reported as
-// "Не могу сохранить фаил: " + name; a failed write throws drive::FileIoError. True when a file
-// was written.
+// that cannot be created or written is reported as "Не могу сохранить фаил: " + name + "\r" +
+// the reason (the drive::FileIoError's text). True when a file was written.
 bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
 // "Закрузить параметры двигателя": reads the first 13 values of the file chosen in the open

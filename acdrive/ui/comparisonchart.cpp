@@ -4,6 +4,7 @@
 #include "acdrive/calc/comparison.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
+#include "common/ui/axisticks.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -169,8 +170,7 @@ void ComparisonChart::FillBar(const AcWorkingData& working, int row, int stretch
     }
     if (low == high)
         high = 1.0;
-    valueAxis_->setRange(low, high + (high - low) * 0.05);
-    valueAxis_->applyNiceNumbers();
+    drive::ui::FitAxisToTicks(valueAxis_, low, high + (high * 0.05 - low * 0.05));
 }
 
 QList<double> ComparisonChart::values() const

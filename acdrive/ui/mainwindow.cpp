@@ -373,12 +373,27 @@ void TForm1::LoadDiagram()
     if (result.load == drive::DiagramLoad::Loaded)
         editor.ForgetDiagramChanges();
     editor.ShowGridRead(result.gridRead);
+    ShowGridReadError(editor, result.gridRead);
     // The pane is toggled; the charts behind it keep their own state.
     const bool pane = resultsPane_->isHidden();
     SetViews(pane, tachogramShown_, pieShown_, barShown_);
     if (!pane)
         DrawMainChart();
     RefreshComparison();
+}
+
+void TForm1::ShowGridReadError(TForm2& editor, bool gridRead)
+{
+    // The editor may be hidden: the main window names the first cell that is not a number too,
+    // in the order the grid read takes them.
+    if (gridRead)
+        return;
+    Guarded(this, [&] {
+        for (int row = 1; row <= kGridPoints; ++row) {
+            for (const int column : { kTimeColumn, kSpeedColumn, kTorqueColumn, kInertiaColumn })
+                drive::ParseCell(editor.grid(), row, column);
+        }
+    });
 }
 
 void TForm1::LoadMotor()
@@ -600,10 +615,12 @@ void TForm1::OpenFile(const QString& path)
     if (opened.kind == drive::DocumentKind::Diagram
         && (opened.open == drive::DocumentOpen::Read || opened.open == drive::DocumentOpen::ReadInPart)) {
         editor.ShowGridRead(opened.gridRead);
+        ShowGridReadError(editor, opened.gridRead);
         tachogramButton_->setChecked(true);
         ShowTachogram();
     }
-    if (opened.open == drive::DocumentOpen::Read) {
+    // Only a complete load joins the recent files: a diagram with a cell that is not a number is not.
+    if (opened.open == drive::DocumentOpen::Read && opened.gridRead) {
         settings_.AddRecentFile(path);
         if (opened.kind == drive::DocumentKind::Diagram)
             editor.ForgetDiagramChanges();

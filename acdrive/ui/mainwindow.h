@@ -26,6 +26,7 @@ enum class Glyph;
 class ComparisonChart;
 class ResultsPane;
 class TachogramChart;
+class TForm2;
 
 // The main window "Расчет энергетических показателей ЭП переменного тока": the menu, the tool
 // bar, the four views (results pane, tachogram chart, comparison pie and bar charts) and the
@@ -115,6 +116,9 @@ private:
     // After a command that may have changed the runs or the drive: the comparison window, if
     // made, shows the runs anew.
     void RefreshComparison();
+    // After a diagram load whose grid read failed (`gridRead` false): the error box names the
+    // cell that is not a number.
+    void ShowGridReadError(TForm2& editor, bool gridRead);
 
     AcServices& services_;
     AcWorkingData& data_;

@@ -3,6 +3,7 @@
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/secondgraph.h"
+#include "common/ui/axisticks.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -36,7 +37,7 @@ QImage DiamondMark(const QColor& color, int size)
     return image;
 }
 
-// Sets the axis to span `low` .. `high` with a margin, rounded to readable ticks.
+// Sets the axis to span `low` .. `high` with a margin, rounded to a few round marks.
 void FitAxis(QValueAxis* axis, double low, double high)
 {
     if (low == high) {
@@ -44,12 +45,12 @@ void FitAxis(QValueAxis* axis, double low, double high)
         low -= pad;
         high += pad;
     } else {
-        const double pad = (high - low) * 0.05;
+        // A twentieth of each end apart, so that the span of the largest values cannot overflow.
+        const double pad = high * 0.05 - low * 0.05;
         low -= pad;
         high += pad;
     }
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    drive::ui::FitAxisToTicks(axis, low, high);
 }
 
 void FitAxisY(QValueAxis* axis, const QList<QPointF>& points)

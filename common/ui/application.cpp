@@ -1,6 +1,7 @@
 #include "common/ui/application.h"
 
 #include "common/commandline.h"
+#include "common/filesizesignal.h"
 #include "common/ui/filedrops.h"
 
 #include <QLibraryInfo>
@@ -13,6 +14,8 @@ namespace drive::ui {
 Application::Application(int& argc, char** argv, const QString& name, QIcon (*icon)())
     : QApplication(argc, argv)
 {
+    // A save past the file-size limit fails with the program's message instead of ending it.
+    drive::IgnoreFileSizeSignal();
     setApplicationName(name);
     setWindowIcon(icon());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

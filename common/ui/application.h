@@ -15,7 +15,7 @@ namespace drive::ui {
 
 // The application object of a desktop program, set up as both programs run: the program's
 // name and icon, Russian number formats, and the standard dialogs (files, printer, Yes/No)
-// speaking Russian like the rest of the program.
+// speaking Russian like the rest of the program; SIGXFSZ ignored (drive::IgnoreFileSizeSignal).
 class Application : public QApplication {
 public:
     // `icon` draws the program icon once the application exists.

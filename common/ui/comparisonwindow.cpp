@@ -1,6 +1,7 @@
 #include "common/ui/comparisonwindow.h"
 
 #include "common/numbertext.h"
+#include "common/ui/axisticks.h"
 #include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
@@ -280,10 +281,13 @@ void ComparisonWindow::FillChart()
     auto* cost = new QValueAxis;
     if (low == high)
         high = low + 1;
-    cost->setRange(low, high + (high - low) * 0.05);
-    cost->applyNiceNumbers();
-    // Whole roubles, unless the costs are so small that the ticks need kopecks.
-    cost->setLabelFormat(cost->max() - cost->min() >= 10 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    const drive::AxisTicks ticks = FitAxisToTicks(cost, low, high + (high * 0.05 - low * 0.05));
+    // Whole roubles, unless the costs are so small that the ticks need kopecks; costs too large
+    // for a fixed form are written with a power of ten.
+    if (ticks.decimals < 0)
+        cost->setLabelFormat(AxisLabelFormat(ticks));
+    else
+        cost->setLabelFormat(ticks.decimals == 0 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     chart->addAxis(runs, Qt::AlignBottom);
     chart->addAxis(cost, Qt::AlignLeft);
     series->attachAxis(runs);

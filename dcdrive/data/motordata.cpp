@@ -159,8 +159,8 @@ bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, d
     const std::string path = MotorFileName(*chosen);
     try {
         drive::WriteFileAtomically(path, bytes);
-    } catch (const drive::FileCreateError&) {
-        prompter.ShowNotice("Ошибка при сохранении файла " + *chosen);
+    } catch (const drive::FileIoError& error) {
+        prompter.ShowNotice("Ошибка при сохранении файла " + *chosen + "\r" + error.what());
         return false;
     }
     dialogs.FileUsed(path);
@@ -181,7 +181,15 @@ MotorLoad LoadMotorDataFile(DcMotorEdits& edits, drive::FileDialogs& dialogs, dr
 MotorLoad LoadMotorDataFileNamed(DcMotorEdits& edits, drive::Prompter& prompter, const std::string& name)
 {
     std::string bytes;
-    if (!drive::ReadFileBytes(name, bytes, kMotorFileBytes)) {
+    bool opened = false;
+    try {
+        opened = drive::ReadFileBytes(name, bytes, kMotorFileBytes);
+    } catch (const drive::FileIoError&) {
+        // A read that fails part way (a disk error) counts as a damaged file: nothing of it is used.
+        opened = true;
+        bytes.clear();
+    }
+    if (!opened) {
         prompter.ShowNotice(" Ошибка при попытке открытия файла " + name);
         return MotorLoad::CannotOpen;
     }

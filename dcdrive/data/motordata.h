@@ -71,9 +71,9 @@ std::string MotorFileName(const std::string& chosen);
 // The window's "Сохранить данные двигателя": the thirteen texts converted (all of them before
 // anything is written: a text that is not a number throws drive::ConversionError naming the
 // edit and leaves an existing file as it was), then written as a whole through a temporary file that replaces
-// the target without a question. A file that cannot be created (or replaced) is reported as "Ошибка при
-// сохранении файла " + the chosen name; a failed write throws drive::FileIoError. Returns true when a file
-// was written.
+// the target without a question. A file that cannot be created, replaced or written is reported as
+// "Ошибка при сохранении файла " + the chosen name + "\r" + the reason (the drive::FileIoError's
+// text). Returns true when a file was written.
 bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
 // What a motor file load did.
@@ -83,7 +83,8 @@ enum class MotorLoad { Cancelled, CannotOpen, Damaged, Loaded };
 // the file chosen in the open dialog go into the edits as FormatNumber texts. A file that
 // cannot be opened is reported as " Ошибка при попытке открытия файла " + name; a file shorter
 // than 104 bytes fills the edits it reaches, leaves the others as they were and is reported as
-// "Файл " + name + " поврежден". Only the edit texts change.
+// "Файл " + name + " поврежден", as is a file whose read fails part way (nothing of it is used):
+// only the edit texts change.
 MotorLoad LoadMotorDataFile(DcMotorEdits& edits, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
 // The same load from a named file, without the dialog.

@@ -1,5 +1,6 @@
 #include "dcdrive/data/tachogrid.h"
 
+#include "common/diagramsave.h"
 #include "common/filenames.h"
 #include "common/numbertext.h"
 #include "common/real.h"
@@ -10,6 +11,12 @@ namespace dcdrive {
 namespace {
 
 using drive::TextGrid;
+
+// The program's "not saved" message with the reason.
+std::string NotSavedMessage(const std::string&, const std::string& chosen, const std::string& reason)
+{
+    return "Ошибка при сохранении файла " + chosen + "\r" + reason;
+}
 
 constexpr int kTimeColumn = 1;
 constexpr int kSpeedColumn = 2;
@@ -158,7 +165,7 @@ void ResetTachoGrid(TextGrid& grid)
 
 bool SaveTachoFile(const TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter)
 {
-    return drive::SaveDiagramFile(grid, dialogs, prompter, kTachoFileFilter);
+    return drive::SaveDiagramFile(grid, dialogs, prompter, kTachoFileFilter, &NotSavedMessage);
 }
 
 drive::DiagramLoad LoadTachoFile(TextGrid& grid, drive::FileDialogs& dialogs, drive::Prompter& prompter)

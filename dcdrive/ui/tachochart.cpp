@@ -1,6 +1,6 @@
 #include "dcdrive/ui/tachochart.h"
 
-#include "common/filebytes.h"
+#include "common/ui/axisticks.h"
 #include "dcdrive/data/windowtexts.h"
 
 #include <QBuffer>
@@ -12,45 +12,22 @@
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 namespace dcdrive::ui {
 namespace {
 
-// A round step that gives about five labels over `span`.
-double LabelStep(double span)
-{
-    if (!(span > 0))
-        return 1;
-    const double raw = span / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : { 1.0, 2.0, 2.5, 5.0 }) {
-        if (factor * magnitude >= raw)
-            return factor * magnitude;
-    }
-    return 10 * magnitude;
-}
-
-// Sets an axis to a range with labels at round values (a range of no width is widened by 1 on
-// either side, as the speed axis of a single-point diagram is).
+// Sets an axis to a range with labels at round values, at most six whatever the range (a range
+// of no width is widened by 1 on either side, as the speed axis of a single-point diagram is).
+// With `roundBounds` the ends move out to the nearest labels.
 void SetRange(QValueAxis* axis, double minimum, double maximum, bool roundBounds)
 {
     if (minimum == maximum) {
         minimum -= 1;
         maximum += 1;
     }
-    axis->setRange(minimum, maximum);
-    if (roundBounds)
-        axis->applyNiceNumbers();
-    const double step = LabelStep(axis->max() - axis->min());
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-    int decimals = 0;
-    while (decimals < 6
-        && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
-        ++decimals;
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    const drive::AxisTicks ticks = roundBounds ? drive::ui::FitAxisToTicks(axis, minimum, maximum, 6, 1)
+                                               : drive::ui::SetAxisRangeWithTicks(axis, minimum, maximum);
+    axis->setLabelFormat(drive::ui::AxisLabelFormat(ticks));
 }
 
 } // namespace
@@ -135,7 +112,7 @@ void TachogramChart::ClearSeries()
     series2_->clear();
 }
 
-void TachogramChart::SavePicture(const std::string& fileName)
+std::string TachogramChart::PictureBytes()
 {
     QImage image(size(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -147,9 +124,8 @@ void TachogramChart::SavePicture(const std::string& fileName)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "BMP");
     if (!writer.write(image))
-        throw drive::FileIoError(
-            "Cannot create file \"" + fileName + "\". " + writer.errorString().toStdString());
-    drive::WriteFileAtomically(fileName, bytes.toStdString());
+        return {};
+    return bytes.toStdString();
 }
 
 QList<QPointF> TachogramChart::SpeedPoints() const

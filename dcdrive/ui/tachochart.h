@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QList>
 #include <QPointF>
+#include <string>
 
 class QLineSeries;
 class QValueAxis;
@@ -31,9 +32,8 @@ public:
     // Clears both series.
     void ClearSeries();
 
-    // Writes the chart, rendered on white at its size, as a Windows bitmap; an existing file is
-    // replaced. Throws drive::FileIoError when the file cannot be written.
-    void SavePicture(const std::string& fileName);
+    // The chart rendered on white at its size, encoded as a Windows bitmap; empty when it cannot be.
+    std::string PictureBytes();
 
     // What the chart shows: the speed series' points and the speed axis range (1/s).
     QList<QPointF> SpeedPoints() const;

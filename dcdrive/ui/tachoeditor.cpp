@@ -3,6 +3,7 @@
 #include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 #include "dcdrive/calc/commands.h"
+#include "dcdrive/data/chartpicture.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"
@@ -271,7 +272,7 @@ void TForm4::SpeedButton5Click()
         const std::optional<std::string> name = services_.dialogs.GetSaveFileName(kChartPictureFilter);
         if (!name || name->empty())
             return;
-        chart1_->SavePicture(ChartPictureFileName(*name));
+        SaveChartPicture(*name, chart1_->PictureBytes(), services_.prompter);
     });
 }
 

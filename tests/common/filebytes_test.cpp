@@ -1,4 +1,5 @@
 #include "common/filebytes.h"
+#include "common/filesizesignal.h"
 #include "tests/support/testsupport.h"
 
 #include <algorithm>
@@ -357,6 +358,101 @@ TEST(FileBytes, FailedWriteKeepsTheOldFileAndRemovesTheTemporary)
     }
     EXPECT_EQ(FileBytes(dir + "/motor.mot"), "old");
     EXPECT_EQ(NamesIn(dir), std::vector<std::string> { "motor.mot" });
+}
+
+// Runs `step` in a child process with SIGXFSZ at its default disposition (which ends the
+// process) and its files limited to `bytes`; the child's wait status (exit 0 when `step` held).
+int RunUnderFileSizeLimit(rlim_t bytes, const std::function<bool()>& step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool ok = false;
+        try {
+            ok = step();
+        } catch (...) {
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+// Past the file-size limit the system ends a process by SIGXFSZ mid-save, leaving the temporary
+// file; with the signal ignored as the programs ignore it, the save fails with its reason in
+// Russian, the old file stays and nothing is left behind.
+TEST(FileBytes, SavePastTheFileSizeLimitFailsWithItsReasonWhenTheSignalIsIgnored)
+{
+    const std::string dir = drivetest::ScratchDir();
+    const std::string killed = dir + "/killed";
+    const std::string kept = dir + "/kept";
+    fs::create_directories(killed);
+    fs::create_directories(kept);
+    for (const std::string& folder : { killed, kept })
+        WriteText(folder + "/motor.mot", "old");
+
+    const int unprotected = RunUnderFileSizeLimit(64, [&] {
+        drive::WriteFileAtomically(killed + "/motor.mot", std::string(4096, 'x'));
+        return true;
+    });
+    EXPECT_TRUE(WIFSIGNALED(unprotected) && WTERMSIG(unprotected) == SIGXFSZ); // what the programs met
+
+    const int status = RunUnderFileSizeLimit(64, [&] {
+        drive::IgnoreFileSizeSignal();
+        try {
+            drive::WriteFileAtomically(kept + "/motor.mot", std::string(4096, 'x'));
+        } catch (const drive::FileIoError& error) {
+            return std::string(error.what()) == "файл больше допустимого размера";
+        }
+        return false;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FileBytes(kept + "/motor.mot"), "old");
+    EXPECT_EQ(NamesIn(kept), std::vector<std::string> { "motor.mot" });
+}
+
+// Saves at once through two names of one file (written in place) take turns: whatever the
+// order, the file ends as one whole version, never a short one followed by the rest of a long one
+// or by NUL bytes. The savers are child processes, as two programs would be.
+TEST(FileBytes, SavesAtOnceThroughTwoHardLinksLeaveOneWholeVersion)
+{
+    const std::string dir = drivetest::ScratchDir();
+    WriteText(dir + "/drive.tah", "old");
+    fs::create_hard_link(dir + "/drive.tah", dir + "/copy.tah");
+    const std::string longer(1 << 20, 'L');
+    const std::string shorter(1000, 's');
+    std::vector<pid_t> savers;
+    for (int k = 0; k < 4; ++k) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bool ok = true;
+            for (int round = 0; round < 20 && ok; ++round) {
+                try {
+                    drive::WriteFileAtomically(
+                        dir + (k % 2 == 0 ? "/drive.tah" : "/copy.tah"), k % 2 == 0 ? longer : shorter);
+                } catch (...) {
+                    ok = false;
+                }
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        savers.push_back(child);
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string result = FileBytes(dir + "/copy.tah");
+    EXPECT_TRUE(result == longer || result == shorter)
+        << result.size() << " bytes, starting " << result.substr(0, 8);
+    EXPECT_EQ(NamesIn(dir), (std::vector<std::string> { "copy.tah", "drive.tah" }));
 }
 
 TEST(FileBytes, LongNameGetsATemporaryThatFitsTheFolder)

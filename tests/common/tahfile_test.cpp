@@ -230,7 +230,7 @@ TEST(TahFile, DcGridSavesRowsOneToThirtyOneAndLoadsLongerFilesIntoItsLaterRows)
     TextGrid loaded = GridOf(kDcGridRows, "old");
     EXPECT_EQ(drive::LoadDiagramFileNamed(loaded, prompter, dir + "/long.tah"), DiagramLoad::Loaded);
     EXPECT_EQ(loaded.Cell(45, 5), drive::FormatNumber(ValueNumber(45 * 5 - 1)));
-    EXPECT_EQ(loaded.Cell(46, 1), "old");
+    EXPECT_EQ(loaded.Cell(46, 1), "0"); // the file is the whole diagram
 }
 
 struct LoadCase {
@@ -246,9 +246,11 @@ void PrintTo(const LoadCase& c, std::ostream* os)
 
 class TahFileLoad : public ::testing::TestWithParam<LoadCase> { };
 
-// Whole values fill the grid row by row from row 1; cells the file does not reach keep their
-// text; only a file that ends inside a row (not inside a value) is a read error.
-TEST_P(TahFileLoad, FillsTheCellsItReachesAndKeepsTheRest)
+// A file is the whole diagram or nothing: a file of whole rows fills the grid row by row from
+// row 1 and clears columns 1 .. 5 of every row it does not reach to "0"; a file that is empty or
+// whose length is not a whole number of rows (five 8-byte values) is a read error that leaves the
+// grid as it was and stays off the recent files.
+TEST_P(TahFileLoad, FillsTheGridWholeOrNotAtAll)
 {
     const LoadCase& c = GetParam();
     const std::string dir = drivetest::ScratchDir();
@@ -261,13 +263,16 @@ TEST_P(TahFileLoad, FillsTheCellsItReachesAndKeepsTheRest)
     ScriptedPrompter prompter;
     EXPECT_EQ(drive::LoadDiagramFile(grid, dialogs, prompter, kFilter), c.result);
 
+    const bool loaded = c.result == DiagramLoad::Loaded;
     const std::size_t values = c.bytes / 8;
     for (int r = 0; r < kAcGridRows; ++r) {
         for (int c2 = 0; c2 < 6; ++c2) {
             const std::size_t index = static_cast<std::size_t>((r - 1) * 5 + (c2 - 1));
-            const bool reached = r >= 1 && c2 >= 1 && index < values;
-            EXPECT_EQ(grid.Cell(r, c2), reached ? drive::FormatNumber(ValueNumber(index)) : "old")
-                << "row " << r << ", column " << c2;
+            const bool diagramCell = r >= 1 && c2 >= 1;
+            const std::string expected = !loaded || !diagramCell ? "old"
+                : index < values                                 ? drive::FormatNumber(ValueNumber(index))
+                                                                 : "0";
+            EXPECT_EQ(grid.Cell(r, c2), expected) << "row " << r << ", column " << c2;
         }
     }
     if (c.result == DiagramLoad::ReadError)
@@ -275,19 +280,46 @@ TEST_P(TahFileLoad, FillsTheCellsItReachesAndKeepsTheRest)
     else
         EXPECT_TRUE(prompter.notices().empty());
     // Only a file read whole counts as opened.
-    EXPECT_EQ(dialogs.usedFiles.size(), c.result == DiagramLoad::Loaded ? 1u : 0u);
+    EXPECT_EQ(dialogs.usedFiles.size(), loaded ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TahFileLoad,
-    ::testing::Values(LoadCase { "ten_rows_change_rows_one_to_ten_only", 400, DiagramLoad::Loaded },
-        LoadCase { "a_stray_byte_after_a_whole_row_is_ignored", 41, DiagramLoad::Loaded },
+    ::testing::Values(
+        LoadCase { "ten_rows_fill_rows_one_to_ten_and_clear_the_rest", 400, DiagramLoad::Loaded },
+        LoadCase { "one_row_clears_all_later_rows", 40, DiagramLoad::Loaded },
+        LoadCase { "a_stray_byte_after_a_whole_row_is_a_read_error", 41, DiagramLoad::ReadError },
         LoadCase { "a_file_ending_inside_row_two_is_a_read_error", 48, DiagramLoad::ReadError },
-        LoadCase { "seven_bytes_make_no_value", 7, DiagramLoad::Loaded },
-        LoadCase { "an_empty_file_changes_nothing", 0, DiagramLoad::Loaded },
-        LoadCase { "rows_beyond_thirty_one_are_read_without_effect", 40 * 40 + 3, DiagramLoad::Loaded },
+        // A cut within the first value of row 4 once loaded as a complete three-row diagram.
+        LoadCase {
+            "a_cut_inside_the_first_value_of_a_row_is_a_read_error", 3 * 40 + 3, DiagramLoad::ReadError },
+        LoadCase { "seven_bytes_are_a_read_error", 7, DiagramLoad::ReadError },
+        LoadCase { "an_empty_file_is_a_read_error", 0, DiagramLoad::ReadError },
+        LoadCase { "rows_beyond_thirty_one_are_read_without_effect", 40 * 40, DiagramLoad::Loaded },
+        LoadCase {
+            "a_stray_byte_beyond_the_grid_is_still_a_read_error", 40 * 40 + 3, DiagramLoad::ReadError },
         LoadCase { "ending_inside_a_row_beyond_the_grid_is_still_a_read_error", 35 * 40 + 16,
             DiagramLoad::ReadError }),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A value that is not a number loads as its text (the grid read then names the cell), but such
+// a diagram is not a complete load and stays off the recent files.
+TEST(TahFile, DiagramHoldingANaNStaysOffTheRecentFiles)
+{
+    const std::string dir = drivetest::ScratchDir();
+    std::string bytes = NumberedFile(2 * 40);
+    std::string nan;
+    drive::AppendDouble(nan, std::numeric_limits<double>::quiet_NaN());
+    bytes.replace(6 * 8, 8, nan); // row 2, speed
+    WriteBytes(dir + "/nan.tah", bytes);
+    TextGrid grid = GridOf(kAcGridRows, "old");
+    FixedFileDialogs dialogs;
+    dialogs.openName = dir + "/nan.tah";
+    ScriptedPrompter prompter;
+    EXPECT_EQ(drive::LoadDiagramFile(grid, dialogs, prompter, kFilter), DiagramLoad::Loaded);
+    EXPECT_THROW(drive::ParseCell(grid, 2, 2), drive::ConversionError);
+    EXPECT_EQ(grid.Cell(3, 1), "0");
+    EXPECT_TRUE(dialogs.usedFiles.empty());
+}
 
 TEST(TahFile, FileThatCannotBeOpenedIsReportedWithItsName)
 {
@@ -333,14 +365,14 @@ TEST(TahFile, LongFileConvertsOnlyTheRowsOfTheGrid)
         const DiagramLoad result = drive::LoadDiagramFileNamed(grid, prompter, path);
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(result, extra == 0 ? DiagramLoad::Loaded : DiagramLoad::ReadError);
-        EXPECT_EQ(grid.Cell(31, 5), drive::FormatNumber(ValueNumber(31 * 5 - 1)));
+        EXPECT_EQ(grid.Cell(31, 5), extra == 0 ? drive::FormatNumber(ValueNumber(31 * 5 - 1)) : "old");
         EXPECT_LT(took, std::chrono::seconds(1)); // converting every value took minutes
     }
     fs::remove(path);
 }
 
 // Any bytes at all load without a crash: every cell reached gets a text (NaN and infinite
-// values included), and the result depends only on whether the file ends inside a row.
+// values included), and the result depends only on whether the file holds whole rows.
 TEST(TahFile, RandomBytesOfAnyLengthLoadSafely)
 {
     const std::string dir = drivetest::ScratchDir();
@@ -355,13 +387,11 @@ TEST(TahFile, RandomBytesOfAnyLengthLoadSafely)
         WriteBytes(path, bytes);
         TextGrid grid = GridOf(kAcGridRows, "old");
         ScriptedPrompter prompter;
-        const bool endsInsideRow = (length / 8) % 5 != 0;
+        const bool endsInsideRow = length % 40 != 0;
         EXPECT_EQ(drive::LoadDiagramFileNamed(grid, prompter, path),
             endsInsideRow ? DiagramLoad::ReadError : DiagramLoad::Loaded)
             << length << " bytes";
-        if (length >= 8) {
-            EXPECT_FALSE(grid.Cell(1, 1).empty());
-        }
+        EXPECT_EQ(grid.Cell(1, 1) == "old", endsInsideRow) << length << " bytes";
     }
     std::string special;
     using Limits = std::numeric_limits<double>;

@@ -165,7 +165,7 @@ TEST(MotorWindow, SaveThatCannotCreateTheFileSaysSo)
     dialogs.saveName = dir + "/missing-folder/m";
     ScriptedPrompter prompter;
     EXPECT_FALSE(acdrive::SaveMotorFile(MotorWindowTexts(), dialogs, prompter));
-    const std::string message = "Не могу сохранить фаил: " + dir + "/missing-folder/m.mot";
+    const std::string message = "Не могу сохранить фаил: " + dir + "/missing-folder/m.mot\rнет такой папки";
     EXPECT_EQ(prompter.notices(), std::vector<std::string> { message });
 
     dialogs.saveName = "";

@@ -211,8 +211,9 @@ TEST(LoadDiagramIntoMain, WhatIsNotAcceptedLeavesTheAcceptedDiagram)
     }
 }
 
-// A cell beyond the file's rows that is not a number stops the accept with the conversion
-// error; the count it had made is undone.
+// A value of the file that is not a number (a NaN speed in row 3) stops the accept with the
+// conversion error; the count it had made is undone. A cell beyond the file's rows is cleared by
+// the load, so it can no longer stop it.
 TEST(LoadDiagramIntoMain, ACellThatIsNotANumberLeavesTheCount)
 {
     dcdrive::DcWorkingData data;
@@ -220,10 +221,11 @@ TEST(LoadDiagramIntoMain, ACellThatIsNotANumberLeavesTheCount)
     drive::TextGrid grid = dcdrive::MakeTachoGrid();
     grid.SetCell(35, 2, "x");
     EXPECT_THROW(dcdrive::LoadDiagramIntoMainNamed(
-                     grid, data, prompter, drivetest::DataPath("dc-forward-reverse-pause-10s.tah")),
+                     grid, data, prompter, drivetest::DataPath("speed-nan-in-row-3.tah")),
         drive::ConversionError);
     EXPECT_EQ(data.tachoPointCount, 0);
-    EXPECT_EQ(grid.Cell(2, 2), "150");
+    EXPECT_EQ(grid.Cell(2, 2), "98");
+    EXPECT_EQ(grid.Cell(35, 2), "0");
 }
 
 // The named load, for files named when the program starts, does the same without the dialog.

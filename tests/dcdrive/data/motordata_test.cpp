@@ -252,11 +252,17 @@ TEST(MotorFile, ReportsFilesItCannotWriteOrOpenAndShortFiles)
     EXPECT_EQ(edits[11], "12,5");
     EXPECT_EQ(edits[12], "0");
     EXPECT_TRUE(dialogs.usedFiles.empty());
+    // A regular file whose read fails after it opened (this process's memory at address 0 gives
+    // an I/O error) is a damaged file, not an error box in English.
+    EXPECT_EQ(
+        dcdrive::LoadMotorDataFileNamed(edits, prompter, "/proc/self/mem"), dcdrive::MotorLoad::Damaged);
+    EXPECT_EQ(edits[11], "12,5");
 
     EXPECT_EQ(prompter.notices(),
-        std::vector<std::string>({ "Ошибка при сохранении файла " + dir + "/missing/motor",
+        std::vector<std::string>({ "Ошибка при сохранении файла " + dir + "/missing/motor\rнет такой папки",
             " Ошибка при попытке открытия файла " + dir + "/none.dpt",
-            " Ошибка при попытке открытия файла /dev/zero", "Файл " + dir + "/short.dpt" + " поврежден" }));
+            " Ошибка при попытке открытия файла /dev/zero", "Файл " + dir + "/short.dpt" + " поврежден",
+            "Файл /proc/self/mem поврежден" }));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "dcdrive/ui/systemwindows.h"
 #include "dcdrive/ui/tachochart.h"
 #include "dcdrive/ui/tachoeditor.h"
+#include "tests/support/ui/chartmarks.h"
 #include "uitestsupport.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,8 @@ private slots:
     void editHoldingZeroSelectsItsTextOnFocus();
     void editorDrawsOnEveryCellSelection();
     void editorEscRestoresTheCellAndOpensOnTheAcceptedChart();
+    void hugeValuesAreDrawnWithAFewMarks_data();
+    void hugeValuesAreDrawnWithAFewMarks();
     void mainWindowLoadAcceptsWhatItShows();
     void saveCommandsOfTheMainWindowWriteFilesThatLoadBack();
     void emptyMemoShowsTheWayInAndF1OpensTheHelp();
@@ -349,6 +352,42 @@ void WindowsTest::editorEscRestoresTheCellAndOpensOnTheAcceptedChart()
     editor.hide();
     editor.show();
     QCOMPARE(editor.Chart().SpeedPoints(), (QList<QPointF> { { 0, 0 }, { 1.5, 150 } }));
+}
+
+// A speed or a time typed into the editor, however large, is drawn at once with a few round marks
+// per axis, by the editor (which draws on every cell selection) and by the main window's chart.
+void WindowsTest::hugeValuesAreDrawnWithAFewMarks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("1e9") << QStringLiteral("1000000000") << 1e9;
+    QTest::newRow("1e300") << QStringLiteral("1") + QString(300, u'0') << 1e300;
+}
+
+void WindowsTest::hugeValuesAreDrawnWithAFewMarks()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    dcdrive::ui::DcProgram program;
+    dcdrive::ui::TForm4& editor = program.Form4();
+    editor.show();
+    ModalScript script;
+    QTableWidget* grid = Grid(program);
+    TypePoint(grid, 2, QStringLiteral("1"), typed);
+    TypePoint(grid, 3, typed, QStringLiteral("0"));
+    grid->setCurrentCell(5, 2);
+    QTRY_COMPARE(editor.Chart().SpeedPoints().size(), 3);
+    QCOMPARE(editor.Chart().SpeedAxisMaximum(), value + 1);
+    const int editorMarks = MostAxisMarks(editor.Chart());
+    QVERIFY2(editorMarks >= 2 && editorMarks <= 6, qPrintable(QString::number(editorMarks)));
+
+    dcdrive::ui::TachogramChart shown(dcdrive::ui::TachogramChart::SpeedAxis::Automatic);
+    dcdrive::TachoChart drawn;
+    drawn.points = { { 0, 0 }, { 1, value }, { value, -value } };
+    shown.Show(drawn);
+    const int mainMarks = MostAxisMarks(shown);
+    QVERIFY2(mainMarks >= 2 && mainMarks <= 6, qPrintable(QString::number(mainMarks)));
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
 }
 
 // The main window's load puts the file into the editor's grid, accepts it and shows its curve

@@ -1,0 +1,12 @@
+#include "common/filesizesignal.h"
+
+#include <csignal>
+
+namespace drive {
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace drive
