@@ -23,13 +23,19 @@ std::string Quoted(std::string_view text)
 
 std::string QuotedPart(std::string_view text)
 {
-    // A character starts at every byte that does not continue a UTF-8 sequence (10xxxxxx).
+    // A character starts at every byte that does not continue a UTF-8 sequence (10xxxxxx). A NUL
+    // byte is written as "\0": a message is also passed on as a C string, which it would end.
+    std::string quoted;
     std::size_t characters = 0;
     for (std::size_t k = 0; k < text.size(); ++k) {
         if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 && ++characters > kQuotedCharacters)
-            return std::string(text.substr(0, k)) + "…";
+            return quoted + "…";
+        if (text[k] == '\0')
+            quoted += "\\0";
+        else
+            quoted.push_back(text[k]);
     }
-    return std::string(text);
+    return quoted;
 }
 
 std::string NotANumberMessage(std::string_view text)

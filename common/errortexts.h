@@ -42,7 +42,7 @@ inline constexpr char kConverterEfficiencyText[]
 inline constexpr std::size_t kQuotedCharacters = 200;
 
 // A typed text as a message quotes it: the first kQuotedCharacters characters (UTF-8 characters,
-// never cut inside one), followed by "…" when the text is longer.
+// never cut inside one), followed by "…" when the text is longer; a NUL byte is shown as "\0".
 std::string QuotedPart(std::string_view text);
 
 // «TEXT» — не число, quoting QuotedPart(TEXT) (so does the next).

@@ -1,9 +1,10 @@
 #include "drivecalc/answers.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <istream>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,8 +71,11 @@ std::optional<std::string> AnswerFeed::NextLine()
             Unreadable("a line longer than " + std::to_string(kMaxAnswerBytes) + " bytes");
         line.push_back(static_cast<char>(c));
     }
-    if (file_ ? std::ferror(file_) != 0 : in_->bad())
-        Unreadable(file_ ? std::strerror(errno) : "the input failed");
+    // The standard input of the program is read through stdio: its read error (a folder given as
+    // the input) shows there, where the stream only sees an end.
+    const bool stdinFailed = in_ == &std::cin && std::ferror(stdin) != 0;
+    if (file_ ? std::ferror(file_) != 0 : in_->bad() || stdinFailed)
+        Unreadable(file_ || stdinFailed ? std::strerror(errno) : "the input failed");
     if (!any)
         return std::nullopt;
     if (firstLine_ && line.starts_with("\xEF\xBB\xBF"))

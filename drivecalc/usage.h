@@ -74,7 +74,9 @@ Answers, one a line in question order (the file's lines first, then each --answe
   a two-way choice takes 1 (first option) or 2, a Yes/No question y or n.
   cancel, at a number or choice question, presses "Отмена": the run ends at once without a
   report or an error (its stretches keep what it computed before), and the next runs go on.
-  The file is read line by line as the questions come; a UTF-8 byte-order mark is skipped.
+  The file is read line by line as the questions come, so a named pipe (FIFO) is read as a
+  stream: drivecalc waits for its writer and for each line. A UTF-8 byte-order mark is skipped.
+  An answers file or standard input that cannot be read (--answers - < /) is exit status 2.
   --transcript prints each question (carriage returns as " / "), its answer and every notice
   to stderr.
 
@@ -115,7 +117,7 @@ Exit status:
      or (dc) the inputs were refused before the calculation
   2  usage error (a bad --hours or --tariff included), a choice answer other than 1 or 2, a
      file that cannot be opened or does not load completely, an answers file that cannot be
-     read, a CSV file that cannot be written
+     read, an empty file name, a standard output or CSV file that cannot be written
   3  the answers ran out (the unanswered question is printed; what ran is still reported)
 )";
 

@@ -608,7 +608,7 @@ void TForm1::OpenFile(const QString& path)
     FileOpenResult opened;
     Guarded(this, [&] {
         opened = OpenFileNamed(
-            path.toStdString(), editor.grid(), motor.texts(), data_, services_.prompter, motor);
+            drive::ui::FileNameBytes(path), editor.grid(), motor.texts(), data_, services_.prompter, motor);
     });
     // A diagram read in whole or in part is shown as the diagram load shows it: in the grid
     // (with the error panel when a cell is not a number) and on the tachogram chart.

@@ -118,7 +118,8 @@ int RunProgram(int argc, char** argv, const TourStarter& startTour)
         = drive::ui::AnswerHelpOrVersion(argc, argv, "acdrive", kCommandLineHelp))
         return *status;
     drive::ui::Application app(argc, argv, QStringLiteral("acdrive"), &ProgramIcon);
-    const drive::ui::StartRequest request = drive::ui::ReadStartRequest("acdrive", kCommandLineHelp);
+    const drive::ui::StartRequest request
+        = drive::ui::ReadStartRequest(argc, argv, "acdrive", kCommandLineHelp);
     if (request.exitStatus)
         return *request.exitStatus;
     AcProgram program;

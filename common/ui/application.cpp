@@ -44,17 +44,17 @@ std::optional<int> AnswerHelpOrVersion(
     return drive::AnswerCommandLine(line, program, help, std::cout, std::cerr);
 }
 
-StartRequest ReadStartRequest(const std::string& program, const std::string& help)
+StartRequest ReadStartRequest(int argc, char** argv, const std::string& program, const std::string& help)
 {
+    // Qt has taken its own options out of argv by now; the rest are the program's, as bytes.
     std::vector<std::string> arguments;
-    const QStringList given = QCoreApplication::arguments();
-    for (qsizetype k = 1; k < given.size(); ++k)
-        arguments.push_back(given[k].toStdString());
+    for (int k = 1; k < argc; ++k)
+        arguments.push_back(argv[k]);
     const drive::CommandLine line = drive::ReadCommandLine(arguments);
     StartRequest request;
     request.exitStatus = drive::AnswerCommandLine(line, program, help, std::cout, std::cerr);
     for (const std::string& file : line.files)
-        request.files.append(AbsolutePath(QString::fromStdString(file)));
+        request.files.append(AbsolutePath(FileNameText(file)));
     return request;
 }
 

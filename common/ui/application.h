@@ -48,6 +48,7 @@ struct StartRequest {
 
 // Reads the application's command line once Qt has taken its own options; the help, the
 // version and a bad option are answered on the standard output or error.
-StartRequest ReadStartRequest(const std::string& program, const std::string& help);
+// The files are taken from `argv` as bytes (FileNameText), so a name that is not UTF-8 opens.
+StartRequest ReadStartRequest(int argc, char** argv, const std::string& program, const std::string& help);
 
 } // namespace drive::ui

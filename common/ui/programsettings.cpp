@@ -16,20 +16,38 @@ const QString kPlacementKey = QStringLiteral("mainWindow/geometry");
 const QString kHoursKey = QStringLiteral("comparison/hoursPerYear");
 const QString kTariffKey = QStringLiteral("comparison/tariff");
 
-// The recent files as stored, by the rules of drive::RecentFiles.
+// The recent files as stored, by the rules of drive::RecentFiles: a name that is UTF-8 as text,
+// any other as its bytes.
 drive::RecentFiles StoredRecentFiles(const QSettings& store)
 {
     std::vector<std::string> stored;
-    for (const QString& name : store.value(kRecentFilesKey).toStringList())
-        stored.push_back(name.toStdString());
+    for (const QVariant& name : store.value(kRecentFilesKey).toList()) {
+        if (name.typeId() == QMetaType::QByteArray)
+            stored.push_back(name.toByteArray().toStdString());
+        else
+            stored.push_back(FileNameBytes(name.toString()));
+    }
     return drive::RecentFiles(stored);
+}
+
+QVariantList Stored(const drive::RecentFiles& recent)
+{
+    QVariantList stored;
+    for (const std::string& name : recent.names()) {
+        const QString text = QString::fromStdString(name);
+        if (text.toStdString() == name)
+            stored.append(text);
+        else
+            stored.append(QByteArray::fromStdString(name));
+    }
+    return stored;
 }
 
 QStringList Names(const drive::RecentFiles& recent)
 {
     QStringList names;
     for (const std::string& name : recent.names())
-        names.append(QString::fromStdString(name));
+        names.append(FileNameText(name));
     return names;
 }
 
@@ -52,19 +70,19 @@ template <typename Change> void ProgramSettings::ChangeRecentFiles(Change&& chan
     // The list is read again first: another running copy of the program may have changed it.
     drive::RecentFiles recent = StoredRecentFiles(*store_);
     change(recent);
-    store_->setValue(kRecentFilesKey, Names(recent));
+    store_->setValue(kRecentFilesKey, Stored(recent));
     store_->sync();
     emit recentFilesChanged();
 }
 
 void ProgramSettings::AddRecentFile(const QString& path)
 {
-    ChangeRecentFiles([&](drive::RecentFiles& recent) { recent.Add(AbsolutePath(path).toStdString()); });
+    ChangeRecentFiles([&](drive::RecentFiles& recent) { recent.Add(FileNameBytes(AbsolutePath(path))); });
 }
 
 void ProgramSettings::RemoveRecentFile(const QString& path)
 {
-    ChangeRecentFiles([&](drive::RecentFiles& recent) { recent.Remove(path.toStdString()); });
+    ChangeRecentFiles([&](drive::RecentFiles& recent) { recent.Remove(FileNameBytes(path)); });
 }
 
 void ProgramSettings::ClearRecentFiles()

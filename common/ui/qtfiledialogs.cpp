@@ -1,5 +1,7 @@
 #include "common/ui/qtfiledialogs.h"
 
+#include "common/ui/filedrops.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -34,7 +36,7 @@ std::optional<std::string> QtFileDialogs::Ask(const std::string& filter, bool sa
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    return FileNameBytes(dialog.selectedFiles().constFirst());
 }
 
 QString DialogFilter(const std::string& filter)

@@ -1,11 +1,12 @@
 #include "common/ui/recentfiles.h"
 
 #include "common/recentfiles.h"
+#include "common/ui/filedrops.h"
 #include "common/ui/programsettings.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace drive::ui {
 
@@ -39,7 +40,8 @@ void RecentFilesMenu::Refresh()
         QAction* item = fileItems_[k];
         const bool used = static_cast<qsizetype>(k) < files.size();
         const QString path = used ? files[static_cast<qsizetype>(k)] : QString();
-        QString shown = QDir::toNativeSeparators(path);
+        // Shown with replacement characters where the name is not UTF-8; opened by its bytes.
+        QString shown = QDir::toNativeSeparators(QString::fromStdString(FileNameBytes(path)));
         shown.replace(u'&', QStringLiteral("&&"));
         item->setText(QStringLiteral("&%1  %2").arg(k + 1).arg(shown));
         item->setData(path);
@@ -51,9 +53,10 @@ void RecentFilesMenu::Refresh()
 
 void RecentFilesMenu::Choose(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
+    struct stat info { };
+    if (::stat(FileNameBytes(path).c_str(), &info) != 0) {
         settings_.RemoveRecentFile(path);
-        prompter_.ShowNotice(drive::RecentFileMissingMessage(path.toStdString()));
+        prompter_.ShowNotice(drive::RecentFileMissingMessage(FileNameBytes(path)));
         return;
     }
     emit openRequested(path);
@@ -78,7 +81,7 @@ std::optional<std::string> RecentFileDialogs::GetOpenFileName(const std::string&
 void RecentFileDialogs::FileUsed(const std::string& path)
 {
     dialogs_.FileUsed(path);
-    settings_.AddRecentFile(QString::fromStdString(path));
+    settings_.AddRecentFile(FileNameText(path));
 }
 
 } // namespace drive::ui

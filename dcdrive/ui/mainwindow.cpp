@@ -339,8 +339,8 @@ void TForm1::OpenFile(const QString& path)
     FileOpenResult opened;
     Guarded(this, [&] {
         forms_.Form4().EditGrid([&](drive::TextGrid& grid) {
-            opened = OpenFileNamed(path.toStdString(), grid, forms_.Form2().Edits(), services_.data,
-                services_.prompter, services_.windows);
+            opened = OpenFileNamed(drive::ui::FileNameBytes(path), grid, forms_.Form2().Edits(),
+                services_.data, services_.prompter, services_.windows);
         });
         // A diagram read in whole or in part shows in the chart as the main window's load shows it.
         if (opened.kind == drive::DocumentKind::Diagram

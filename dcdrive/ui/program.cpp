@@ -132,7 +132,8 @@ int RunProgram(int argc, char** argv, const TourStarter& startTour)
         = drive::ui::AnswerHelpOrVersion(argc, argv, "dcdrive", kCommandLineHelp))
         return *status;
     drive::ui::Application app(argc, argv, QStringLiteral("dcdrive"), &ProgramIcon);
-    const drive::ui::StartRequest request = drive::ui::ReadStartRequest("dcdrive", kCommandLineHelp);
+    const drive::ui::StartRequest request
+        = drive::ui::ReadStartRequest(argc, argv, "dcdrive", kCommandLineHelp);
     if (request.exitStatus)
         return *request.exitStatus;
     DcProgram program;

@@ -53,6 +53,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorMessages,
         ErrorCase { "answer_names_the_first_line_that_is_not_blank",
             [] { drive::ParseNumber("", AnswerPlace("\r  \r Время торможения ")); },
             "«» — не число (ответ на вопрос «Время торможения»)" },
+        ErrorCase { "a_nul_byte_is_shown_escaped_and_the_rest_kept",
+            [] {
+                drive::ParseNumber(std::string("1\0"
+                                               "2",
+                                       3),
+                    AnswerPlace("Участок №1"));
+            },
+            "«1\\02» — не число (ответ на вопрос «Участок №1»)" },
         ErrorCase { "count_is_not_a_whole_number",
             [] { drive::ParseWhole("2,5", AnswerPlace("Введите количество скоростей")); },
             "«2,5» — не целое число (ответ на вопрос «Введите количество скоростей»)" },

@@ -122,6 +122,35 @@ TEST(OutputFiles, CsvPastTheFileSizeLimitIsExitStatusTwoAndLeavesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
+// A standard input that cannot be read (a folder given as the input) is exit status 2, not
+// answers that ran out.
+TEST(AnswersInput, UnreadableStandardInputIsExitStatusTwo)
+{
+    const ChildRun run = RunInChild({ "ac", "--sample", "--method", "rheostat", "--answers", "-" }, [] {
+        const int folder = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int none = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (folder < 0 || none < 0 || ::dup2(folder, STDIN_FILENO) < 0 || ::dup2(none, STDOUT_FILENO) < 0)
+            ::_exit(90);
+    });
+    ASSERT_TRUE(WIFEXITED(run.waitStatus));
+    EXPECT_EQ(WEXITSTATUS(run.waitStatus), 2);
+    EXPECT_NE(run.errors.find("cannot read the answers file -"), std::string::npos) << run.errors;
+}
+
+// A NUL byte in an answer is shown escaped in the JSON error text, and the text goes on after it.
+TEST(AnswersInput, NulByteInAnAnswerIsShownEscaped)
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    drivecalc::RunProgram({ "ac", "--sample", "--method", "rheostat", "--answer",
+                              std::string("1\0"
+                                          "2",
+                                  3),
+                              "--json" },
+        { in, out, err });
+    EXPECT_NE(out.str().find("«1\\\\02» — не число"), std::string::npos) << out.str();
+}
+
 class EmptyFileName : public ::testing::TestWithParam<OutputCase> { };
 
 // A file option given an empty name is a usage error, not an option left out.

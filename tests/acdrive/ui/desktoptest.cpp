@@ -12,6 +12,8 @@
 #include "acdrive/ui/tachowindow.h"
 #include "common/filedialogs.h"
 #include "common/recentfiles.h"
+#include "common/ui/application.h"
+#include "common/ui/filedrops.h"
 #include "common/ui/programsettings.h"
 #include "uitestsupport.h"
 
@@ -26,6 +28,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using acdrive::ui::AcProgram;
 using acdrive::ui::TForm1;
@@ -52,6 +57,8 @@ private slots:
     void fileNamedAtStartIsOpenedAsItsLoadCommandWould_data();
     void fileNamedAtStartIsOpenedAsItsLoadCommandWould();
     void droppedFilesAreOpenedAndViewsPassDropsOn();
+    void namesAreOpenedByTheirBytesAndAsTheSystemResolvesThem();
+    void diagramHoldingANaNIsNamedInTheMainWindowAndStaysOffTheRecentFiles();
     void recentFilesOrderCapAndPruneThemselves();
     void savedAndLoadedFilesJoinTheRecentFiles();
     void placementRoundTripsAndStaysOnScreen();
@@ -141,6 +148,74 @@ void DesktopTest::droppedFilesAreOpenedAndViewsPassDropsOn()
     main.pieChart();
     main.barChart();
     QCOMPARE(uitest::PartsTakingDrops(main), QStringList());
+}
+
+// A name that is not UTF-8 (a CP1251 name from an old archive) opens by its very bytes from the
+// command line, the recent files and a drop, and stays so on the recent files; a path with ".."
+// after a symbolic link to a folder opens where the system resolves it, not as cleaned text.
+void DesktopTest::namesAreOpenedByTheirBytesAndAsTheSystemResolvesThem()
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir folder;
+    const std::string dir = folder.path().toStdString();
+    const std::string oldName = dir + "/\xD2\xE0\xF5\xEE.tah"; // "Тахо" in CP1251
+    fs::copy_file(DataFile("sample-four-points.tah").toStdString(), oldName);
+    fs::create_directories(dir + "/a/b");
+    fs::create_directories(dir + "/sub");
+    fs::copy_file(DataFile("sample-four-points.tah").toStdString(), dir + "/a/file.tah");
+    fs::create_directory_symlink(dir + "/a/b", dir + "/sub/link");
+
+    const QString settings = uitest::NewSettingsFile();
+    const auto loads = [&](const QStringList& files, const std::function<void(TForm1&)>& open = {}) {
+        AcProgram program(nullptr, uitest::SettingsIn(settings));
+        ModalScript script; // any message box (a file that cannot be opened) fails the case
+        program.Start(open ? QStringList {} : files);
+        if (open)
+            open(program.mainWindow());
+        QTRY_COMPARE(QString::fromStdString(program.editor().grid().Cell(2, 2)), QStringLiteral("98"));
+        QCOMPARE(script.failures(), QStringList());
+    };
+
+    for (const std::string& given : { oldName, dir + "/sub/link/../file.tah" }) {
+        std::vector<std::string> argument { "acdrive", given };
+        std::vector<char*> argv { argument[0].data(), argument[1].data(), nullptr };
+        const drive::ui::StartRequest request = drive::ui::ReadStartRequest(2, argv.data(), "acdrive", "");
+        QCOMPARE(request.files.size(), 1);
+        QCOMPARE(drive::ui::FileNameBytes(request.files[0]), given);
+        loads(request.files);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    drive::ui::ProgramSettings stored(QStringLiteral("acdrive"), uitest::SettingsIn(settings));
+    QCOMPARE(drive::ui::FileNameBytes(stored.RecentFiles().value(1)), oldName);
+
+    loads({}, [](TForm1& main) {
+        QAction* item = RecentItem(main, QStringLiteral("RecentFile2"));
+        QVERIFY(item);
+        item->trigger();
+    });
+    loads({}, [&](TForm1& main) {
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(uitest::DropFiles(main,
+            { QUrl::fromEncoded(
+                QByteArray("file://") + QByteArray::fromStdString(oldName).toPercentEncoding("/")) }));
+    });
+}
+
+// A diagram whose row 3 speed is a NaN loads whole, but the main window's error box names the
+// cell (the editor may be hidden), and the file stays off the recent files.
+void DesktopTest::diagramHoldingANaNIsNamedInTheMainWindowAndStaysOffTheRecentFiles()
+{
+    AcProgram program(nullptr, uitest::SettingsIn(uitest::NewSettingsFile()));
+    ModalScript script;
+    script.Then(uitest::ExpectErrorBox(
+        QStringLiteral("«NAN» — не число (строка 3, столбец «Cкорость ,1/с»)"), script));
+    program.Start({ DataFile("speed-nan-in-row-3.tah") });
+    QTRY_COMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(QString::fromStdString(program.editor().grid().Cell(3, 2)), QStringLiteral("NAN"));
+    QCOMPARE(RecentItems(program.mainWindow()), QStringList());
 }
 
 void DesktopTest::recentFilesOrderCapAndPruneThemselves()
