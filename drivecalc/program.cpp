@@ -1,5 +1,6 @@
 #include "drivecalc/program.h"
 
+#include "common/commandline.h"
 #include "common/filesizesignal.h"
 #include "drivecalc/acrun.h"
 #include "drivecalc/dcrun.h"
@@ -21,6 +22,11 @@ int RunCommand(const std::vector<std::string>& args, const Console& console)
     }
     if (args[0] == "--help" || args[0] == "-h") {
         console.out << kUsage;
+        return kExitOk;
+    }
+    // As the two desktop programs print it.
+    if (args[0] == "--version" || args[0] == "-v") {
+        console.out << "drivecalc " << drive::ProgramVersion() << "\n";
         return kExitOk;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -20,6 +20,7 @@ inline constexpr const char* kUsage
                [--mstart R] [--istart R] [--frequency 50|60] [--poles 2P] [--kmech PCT]
                [--kadd PCT] [--kiron PCT] [--e2 V] [--i2 A] [--json] [--write FILE]
   drivecalc motor --check FILE.mot [--json]
+  drivecalc --help | --version
 
 AC set-up, applied in this order, each as the desktop program's command:
   --sample            the sample tool button: the built-in drive (4 points, wound-rotor motor)

@@ -158,6 +158,7 @@ DiagramLoadResult LoadDiagramCommand(
     if (result.load == drive::DiagramLoad::Cancelled)
         return result;
     result.gridRead = ReadDiagramGrid(grid, data);
+    CountPoints(data);
     data.diagramEntered = true;
     return result;
 }
@@ -199,6 +200,7 @@ FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, Mot
         result.open = load == drive::DiagramLoad::Loaded ? drive::DocumentOpen::Read
                                                          : drive::DocumentOpen::ReadInPart;
         result.gridRead = ReadDiagramGrid(grid, data);
+        CountPoints(data);
         data.diagramEntered = true;
         return result;
     }

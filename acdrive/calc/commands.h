@@ -113,9 +113,9 @@ struct DiagramLoadResult {
 };
 
 // The main window's "Загрузить диаграмму", up to its view toggle: LoadDiagramFile into the
-// editor's grid, ReadDiagramGrid (pointCount unchanged), diagramEntered := true; the read and
-// the flag also after a failed load. A cancelled dialog changes nothing, and the window then
-// leaves its views as they are.
+// editor's grid, ReadDiagramGrid, CountPoints, diagramEntered := true; the read, the count and
+// the flag also after a failed load (the views only draw, so the load sets the point count).
+// A cancelled dialog changes nothing, and the window then leaves its views as they are.
 DiagramLoadResult LoadDiagramCommand(
     drive::TextGrid& grid, AcWorkingData& data, drive::FileDialogs& dialogs, drive::Prompter& prompter);
 
@@ -158,7 +158,7 @@ std::string NotOurFileMessage(const std::string& name);
 
 // Opens a file named on the command line, dropped on the main window or chosen among the recent
 // files as the main window's load command of its type does, without the file dialog: a ".tah"
-// goes into the editor's grid, which is read into the data set (pointCount unchanged) with
+// goes into the editor's grid, which is read into the data set, its points counted, with
 // diagramEntered := true; a ".mot" goes into the motor window's fields, and the window is shown
 // modally for the user to accept them (as the motor-load tool button shows it). A file that
 // cannot be opened gets the load's own message and changes nothing; a name of any other type

@@ -296,6 +296,14 @@ bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog
         return false;
     }
     data.speedCount = count;
+    // The window edits `motor` for each speed in turn; the single-speed motor the user had is
+    // given back afterwards, also when a window ends in an error, so that
+    // "односкоростной" opens with it and not with the last speed.
+    struct KeepSingleSpeedMotor {
+        AcWorkingData& data;
+        MotorParameters motor;
+        ~KeepSingleSpeedMotor() { data.motor = motor; }
+    } keep { data, data.motor };
     for (int k = 1; k <= count; ++k) {
         data.currentStep = k;
         motorDialog.ShowModal(MotorFields::FromData);

@@ -137,7 +137,8 @@ inline constexpr const char* kSpeedCountRefused = "Количество скор
 // kSpeedCountQuestion (a text that is not a whole number throws drive::ConversionError naming
 // the answer, with those two already set), then for k = 1 .. speedCount shows the motor window
 // for speed k (currentStep := k) and copies the motor into stepParameters[k], whether the
-// window was accepted or cancelled. A number outside 1 .. 10 is refused with kSpeedCountRefused
+// window was accepted or cancelled; the single-speed motor (`motor`) is then given back as it
+// was before the entry. A number outside 1 .. 10 is refused with kSpeedCountRefused
 // and changes nothing; a cancelled question (drive::PromptCancelled, passed on) changes nothing
 // either. True when the speeds were entered: the main window then updates its calculation menu.
 bool EnterSpeedSteps(AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog);

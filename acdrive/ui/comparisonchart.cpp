@@ -1,6 +1,7 @@
 #include "acdrive/ui/comparisonchart.h"
 
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/comparison.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
 #include "common/ui/axisticks.h"
@@ -37,6 +38,30 @@ QString PercentText(double share)
     return text + QStringLiteral(" %");
 }
 
+// The quantities of the rows 1 .. 4 as the side panel names them.
+const char* QuantityCaption(int row)
+{
+    const char* captions[]
+        = { kComparisonEfficiency, kComparisonPowerFactor, kComparisonActivePower, kComparisonReactivePower };
+    return row >= 1 && row <= 4 ? captions[row - 1] : "";
+}
+
+// Labels of slices below this share of the whole would crowd each other out.
+constexpr double kSmallestLabelledShare = 0.02;
+
+// The methods whose results the charts show: those whose last run the comparison keeps (a run
+// to its end on the drive now entered); a stopped run or a run on another drive or motor is
+// left out, as the comparison window leaves it out.
+std::array<bool, kMethodCount + 1> ShownMethods(const AcWorkingData& working)
+{
+    std::array<bool, kMethodCount + 1> shown {};
+    const bool sameDrive = DescribeDrive(working) == working.comparedDrive;
+    for (int m = 1; m <= kMethodCount; ++m)
+        shown[static_cast<std::size_t>(m)]
+            = sameDrive && working.completedRuns[static_cast<std::size_t>(m)].has_value();
+    return shown;
+}
+
 } // namespace
 
 ComparisonChart::ComparisonChart(Kind kind, QWidget* parent)
@@ -49,15 +74,15 @@ ComparisonChart::ComparisonChart(Kind kind, QWidget* parent)
     ApplyRussianNumbers(c);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setAlignment(Qt::AlignBottom);
+    QFont titleFont = c->titleFont();
+    titleFont.setBold(true);
+    c->setTitleFont(titleFont);
     if (kind == Kind::Pie) {
         pie_ = new QPieSeries;
         pie_->setPieSize(0.62);
         c->addSeries(pie_);
     } else {
         c->setTitle(QString::fromUtf8(kBarChartTitle));
-        QFont titleFont = c->titleFont();
-        titleFont.setBold(true);
-        c->setTitleFont(titleFont);
         bars_ = new QBarSeries;
         c->addSeries(bars_);
         stretchAxis_ = new QBarCategoryAxis;
@@ -81,10 +106,16 @@ void ComparisonChart::Fill(const AcWorkingData& working, int row)
 
 void ComparisonChart::FillPie(const AcWorkingData& working, int row, int stretches)
 {
+    chart()->setTitle(
+        QString::fromUtf8(kBarChartTitle) + QStringLiteral(": ") + QString::fromUtf8(QuantityCaption(row)));
+    const std::array<bool, kMethodCount + 1> shownMethods = ShownMethods(working);
     pie_->clear();
     for (int i = 1; i <= stretches; ++i) {
         for (int m = 1; m <= kMethodCount; ++m) {
-            QPieSlice* slice = pie_->append(QString(), std::abs(working.methodResults[m].rows[row][i]));
+            const double value = shownMethods[static_cast<std::size_t>(m)]
+                ? std::abs(working.methodResults[m].rows[row][i])
+                : 0.0;
+            QPieSlice* slice = pie_->append(QString(), value);
             slice->setColor(MethodColour(m));
             slice->setBorderColor(Qt::black);
             slice->setBorderWidth(1);
@@ -92,10 +123,17 @@ void ComparisonChart::FillPie(const AcWorkingData& working, int row, int stretch
     }
     const QList<QPieSlice*> slices = pie_->slices();
     const double sum = pie_->sum();
+    QFont labelFont = chart()->font();
+    labelFont.setPointSizeF(std::max(labelFont.pointSizeF(), 9.0));
     for (QPieSlice* slice : slices) {
-        const bool shown = slice->value() > 0.0 && sum > 0.0;
-        if (shown)
+        const bool shown = sum > 0.0 && slice->value() / sum >= kSmallestLabelledShare;
+        if (shown) {
             slice->setLabel(PercentText(slice->value() / sum));
+            slice->setLabelPosition(QPieSlice::LabelOutside);
+            slice->setLabelColor(Qt::black);
+            slice->setLabelFont(labelFont);
+            slice->setLabelArmLengthFactor(0.12);
+        }
         slice->setLabelVisible(shown);
     }
     // The legend is the key of the method colours: one entry per method, from the first stretch.
@@ -116,12 +154,14 @@ void ComparisonChart::FillBar(const AcWorkingData& working, int row, int stretch
     stretchAxis_->setCategories(categories);
     double low = 0.0;
     double high = 0.0;
+    const std::array<bool, kMethodCount + 1> shownMethods = ShownMethods(working);
     for (int m = 1; m <= kMethodCount; ++m) {
         auto* set = new QBarSet(MethodCaption(m));
         set->setColor(MethodColour(m));
         set->setBorderColor(Qt::black);
         for (int i = 1; i <= stretches; ++i) {
-            const double v = working.methodResults[m].rows[row][i];
+            const double v
+                = shownMethods[static_cast<std::size_t>(m)] ? working.methodResults[m].rows[row][i] : 0.0;
             set->append(v);
             low = std::min(low, v);
             high = std::max(high, v);

@@ -25,7 +25,8 @@ public:
 
     // Refills the chart with row `row` (1 efficiency, 2 power factor, 3 P1, 4 Q1) of the six
     // methods' results tables: for each stretch 1 .. pointCount - 1, one value per method 1 .. 6;
-    // methods not yet calculated give zeros.
+    // methods whose run the comparison does not keep (none yet, a run that stopped, a run on
+    // another diagram or motor) give zeros. The pie's title names the quantity.
     void Fill(const AcWorkingData& working, int row);
 
     // What the chart holds, in the order filled (six per stretch, stretch after stretch), with

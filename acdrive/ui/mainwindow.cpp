@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -311,7 +312,6 @@ int TForm1::ComparisonRow() const
 
 void TForm1::DrawMainChart()
 {
-    CountPoints(data_);
     TachogramChart& chart = tachogramChart();
     chart.ClearSpeed();
     if (data_.pointCount <= 1) {
@@ -370,6 +370,8 @@ void TForm1::LoadDiagram()
     // A cancelled dialog changes nothing: the views stay as they are.
     if (finished && result.load == drive::DiagramLoad::Cancelled)
         return;
+    if (result.load == drive::DiagramLoad::Loaded)
+        editor.ForgetDiagramChanges();
     editor.ShowGridRead(result.gridRead);
     ShowGridReadError(editor, result.gridRead);
     // The pane is toggled; the charts behind it keep their own state.
@@ -404,12 +406,50 @@ void TForm1::LoadMotor()
 
 void TForm1::SaveMotor()
 {
-    Guarded(this, [&] { SaveMotorFile(windows_.Motor().texts(), services_.dialogs, services_.prompter); });
+    SaveMotorToFile();
+}
+
+bool TForm1::SaveMotorToFile()
+{
+    MotorWindow& motor = windows_.Motor();
+    bool written = false;
+    Guarded(this, [&] { written = SaveMotorFile(motor.texts(), services_.dialogs, services_.prompter); });
+    if (written)
+        motor.NoteFileWritten();
+    return written;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    TForm2& editor = windows_.Editor();
+    MotorWindow& motor = windows_.Motor();
+    editor.CommitEdit();
+    const bool diagram = editor.DiagramChanged();
+    const bool motorData = motor.MotorChanged();
+    if (diagram || motorData) {
+        switch (drive::ui::AskSaveChangesBox(this, kMainCaption)) {
+        case drive::ui::SaveAnswer::Cancel:
+            event->ignore();
+            return;
+        case drive::ui::SaveAnswer::Discard:
+            break;
+        case drive::ui::SaveAnswer::Save:
+            if ((diagram && !editor.SaveDiagram()) || (motorData && !SaveMotorToFile())) {
+                event->ignore();
+                return;
+            }
+            break;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::RunCommand(AcCommand command)
 {
     Guarded(this, [&] { RunCalculationCommand(command, data_, services_.prompter, *resultsPane_); });
+    // The report is what just happened: it comes to the front, also when a run ended early.
+    SetViews(true, false, false, false);
+    resultsButton_->setChecked(true);
     RefreshComparison();
 }
 
@@ -487,7 +527,6 @@ void TForm1::SetViews(bool pane, bool tachogram, bool pie, bool bar)
 
 void TForm1::ShowResults()
 {
-    CountPoints(data_);
     data_.diagramEntered = true;
     SetViews(true, false, false, false);
     resultsButton_->setChecked(true);
@@ -521,6 +560,9 @@ void TForm1::ShowBar()
 void TForm1::FillSample()
 {
     UseSampleDrive(data_, services_.menu);
+    // The sample replaces the diagram and the motor: nothing typed before is the data now.
+    windows_.Editor().ForgetDiagramChanges();
+    windows_.Motor().ForgetMotorChanges();
     ApplyMenu();
     RefreshComparison();
 }
@@ -578,8 +620,11 @@ void TForm1::OpenFile(const QString& path)
         ShowTachogram();
     }
     // Only a complete load joins the recent files: a diagram with a cell that is not a number is not.
-    if (opened.open == drive::DocumentOpen::Read && opened.gridRead)
+    if (opened.open == drive::DocumentOpen::Read && opened.gridRead) {
         settings_.AddRecentFile(path);
+        if (opened.kind == drive::DocumentKind::Diagram)
+            editor.ForgetDiagramChanges();
+    }
     ApplyMenu();
 }
 

@@ -48,7 +48,8 @@ public:
     // The results-table row (1 .. 4) of the checked " Расчет " button.
     int ComparisonRow() const;
 
-    // Recounts the points and redraws the tachogram chart from the working data set.
+    // Redraws the tachogram chart from the working data set, over the points in use (a view
+    // never recounts them).
     void DrawMainChart();
     // Refills a comparison chart with the selected row of the methods' results.
     void FillComparisonChart(ComparisonChart& chart);
@@ -63,6 +64,8 @@ public:
     void LoadDiagram();
     void LoadMotor();
     void SaveMotor();
+    // The motor window's field texts to a ".mot" file; true when a file was written.
+    bool SaveMotorToFile();
     void ShowResults();
     void ClearResults();
     void ShowTachogram();
@@ -92,6 +95,10 @@ public:
     const CalculationMenu& calculationMenu() const { return services_.menu; }
 
 protected:
+    // Leaving the program (Выход, the tool button, the frame, Alt+F4) with a diagram or motor
+    // data changed since they were last saved or loaded asks "Сохранить изменения?": "Да"
+    // saves what changed and leaves only when every save wrote its file, "Отмена" stays.
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

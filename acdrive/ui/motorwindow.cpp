@@ -119,6 +119,9 @@ MotorWindow::MotorWindow(AcServices& services, QWidget* parent)
 void MotorWindow::ShowModal(MotorFields fields)
 {
     ShowMotorData(services_.data, texts_, fields);
+    // The fields the main window has just read from a file.
+    if (fields == MotorFields::AsLoaded)
+        fileFields_ = texts_.fields;
     ShowTexts();
     ShowCheck();
     exec();
@@ -143,7 +146,10 @@ void MotorWindow::TakeTexts()
 void MotorWindow::LoadClick()
 {
     TakeTexts();
-    Guarded(this, [this] { LoadMotorFile(texts_, services_.dialogs, services_.prompter); });
+    MotorLoad load = MotorLoad::Cancelled;
+    Guarded(this, [this, &load] { load = LoadMotorFile(texts_, services_.dialogs, services_.prompter); });
+    if (load == MotorLoad::Loaded)
+        fileFields_ = texts_.fields;
     ShowTexts();
     ShowCheck();
 }
@@ -172,15 +178,43 @@ void MotorWindow::ShowCheck()
 void MotorWindow::SaveClick()
 {
     TakeTexts();
-    Guarded(this, [this] { SaveMotorFile(texts_, services_.dialogs, services_.prompter); });
+    SaveToFile();
+}
+
+bool MotorWindow::SaveToFile()
+{
+    bool written = false;
+    Guarded(
+        this, [this, &written] { written = SaveMotorFile(texts_, services_.dialogs, services_.prompter); });
+    if (written)
+        NoteFileWritten();
+    return written;
+}
+
+void MotorWindow::NoteFileWritten()
+{
+    fileFields_ = texts_.fields;
+    motorChanged_ = false;
 }
 
 void MotorWindow::AcceptClick()
 {
     TakeTexts();
-    if (Guarded(
+    const AcWorkingData& working = services_.data;
+    // What the window showed: the single-speed motor or the speed being entered.
+    const MotorParameters shown
+        = working.multiSpeed && working.currentStep >= 0 && working.currentStep <= kMaxSpeeds
+        ? working.stepParameters[static_cast<std::size_t>(working.currentStep)]
+        : working.motor;
+    if (!Guarded(
             this, [this] { AcceptMotorWindow(texts_, services_.data, services_.menu, services_.prompter); }))
-        accept();
+        return;
+    if (working.motor != shown) {
+        const bool asInFile = texts_.fields == fileFields_;
+        // A speed of a multi-speed motor adds to the changes of the speeds before it.
+        motorChanged_ = working.multiSpeed ? motorChanged_ || !asInFile : !asInFile;
+    }
+    accept();
 }
 
 void MotorWindow::CancelClick()

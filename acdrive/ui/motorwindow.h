@@ -38,6 +38,16 @@ public:
     // Takes the typed field texts into texts().
     void TakeTexts();
 
+    // Whether an accept changed the motor data to values other than those last read from or
+    // written to a file (a question on leaving the program offers to save them).
+    bool MotorChanged() const { return motorChanged_; }
+    // The motor data are now a saved, loaded or sample motor's.
+    void ForgetMotorChanges() { motorChanged_ = false; }
+    // The save button's save of the field texts; true when a file was written.
+    bool SaveToFile();
+    // The field texts were written to a file (by this window or the main window's button).
+    void NoteFileWritten();
+
     void LoadClick();
     void SaveClick();
     // "Параметры по каталогу": the catalogue window, which fills the fields when it is accepted.
@@ -57,6 +67,9 @@ private:
     QLabel* stepLabel_;
     QLabel* stepNumber_;
     QLabel* rotorType_;
+    // The field texts last read from or written to a ".mot" file.
+    std::array<std::string, kMotorFieldCount> fileFields_ {};
+    bool motorChanged_ = false;
 };
 
 } // namespace acdrive::ui

@@ -195,10 +195,15 @@ std::optional<bool> ChoiceDialog::Ask(const QString& question, const QString& fi
     question_->setText(QuestionLines(question));
     first_->setText(first);
     second_->setText(second);
+    if (lastChoices_.value(question, true))
+        first_->setChecked(true);
+    else
+        second_->setChecked(true);
     FitTexts();
     ok_->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
+    lastChoices_.insert(question, first_->isChecked());
     return first_->isChecked();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <optional>
 
 class QFrame;
@@ -47,7 +48,8 @@ public:
 
     // Shows the question and the options and waits: true when the first option was selected at
     // OK, false for the second, nothing when the question was cancelled ("Отмена", Esc or the
-    // close box).
+    // close box). Each question starts at the option last chosen at it (by its text), or at
+    // the first option when it was not asked before.
     std::optional<bool> Ask(const QString& question, const QString& first, const QString& second);
 
 protected:
@@ -64,6 +66,8 @@ private:
     QRadioButton* second_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    // The option chosen at OK for each question asked so far: true for the first.
+    QHash<QString, bool> lastChoices_;
 };
 
 // A question text as the dialogs show it: each carriage return starts a new line.

@@ -68,6 +68,35 @@ private:
     mutable QPointer<QWidget> open_;
 };
 
+// The grid: keyboard moves never land on the point-number column, which only labels the rows.
+// Tab from the last column goes to the next row's first value, Shift+Tab from the first value
+// to the previous row's last column, and Home or the left arrow stop at the first value.
+class DiagramTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        const QModelIndex current = currentIndex();
+        QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+        if (!next.isValid() || next.column() != 0)
+            return next;
+        const int last = columnCount() - 1;
+        switch (action) {
+        case MoveNext:
+            // Wrapped onto the label of the next row (or of the first row after the last).
+            return model()->index(next.row(), 1);
+        case MovePrevious:
+            if (current.isValid() && current.row() > 0)
+                return model()->index(current.row() - 1, last);
+            return current;
+        default:
+            return model()->index(next.row(), 1);
+        }
+    }
+};
+
 TForm2::TForm2(AcServices& services, std::function<int()> whatIsGraph, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
     , services_(services)
@@ -116,7 +145,7 @@ void TForm2::EnsureBuilt()
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
     errorPanel_->hide();
 
-    table_ = new QTableWidget(kDiagramShownRows, kDiagramGridColumns, this);
+    table_ = new DiagramTable(kDiagramShownRows, kDiagramGridColumns, this);
     table_->setObjectName(QStringLiteral("StringGrid1"));
     table_->setGeometry(3, kChartHeight + 6, kChartWidth, 489 - kChartHeight - 6 - kButtonSize - 8);
     // The grid's narrow columns take a slightly smaller type.
@@ -220,6 +249,12 @@ void TForm2::CommitEdit()
 
 void TForm2::CurrentCellChanged(int row, int column)
 {
+    // A click on a point number moves on to the row's first value: what is typed then goes
+    // into the time column instead of nowhere.
+    if (row >= 0 && column == 0) {
+        table_->setCurrentCell(row, 1);
+        return;
+    }
     if (row >= 0 && column >= 0)
         StringGrid1Click();
 }
@@ -233,8 +268,10 @@ void TForm2::CellClicked(int row, int column)
 
 void TForm2::CellEdited(QTableWidgetItem* item)
 {
-    if (!showingGrid_ && item->column() > 0)
+    if (!showingGrid_ && item->column() > 0) {
         grid_.SetCell(item->row() + 1, item->column(), item->text().toStdString());
+        diagramChanged_ = true;
+    }
 }
 
 void TForm2::RunGridOperation(const std::function<bool()>& operation)
@@ -328,6 +365,7 @@ void TForm2::SpeedButton5Click()
 {
     CommitEdit();
     ResetDiagram(grid_, data_);
+    diagramChanged_ = true;
     ShowGrid();
     TachogramChart& c = chart();
     c.ClearSpeed();
@@ -338,13 +376,33 @@ void TForm2::SpeedButton5Click()
 void TForm2::SpeedButton1Click()
 {
     CommitEdit();
+    // A cancelled dialog leaves the grid as it was; a file read into it is the diagram now.
+    const drive::TextGrid before = grid_;
     RunGridOperation([this] { return OpenDiagramFile(grid_, data_, services_.dialogs, services_.prompter); });
+    for (int row = 1; row < grid_.rowCount(); ++row) {
+        for (int column = 1; column < grid_.columnCount(); ++column) {
+            if (grid_.Cell(row, column) != before.Cell(row, column)) {
+                diagramChanged_ = false;
+                return;
+            }
+        }
+    }
 }
 
 void TForm2::SpeedButton2Click()
 {
+    SaveDiagram();
+}
+
+bool TForm2::SaveDiagram()
+{
     CommitEdit();
-    Guarded(this, [this] { SaveDiagramGrid(grid_, services_.dialogs, services_.prompter); });
+    bool written = false;
+    Guarded(
+        this, [this, &written] { written = SaveDiagramGrid(grid_, services_.dialogs, services_.prompter); });
+    if (written)
+        diagramChanged_ = false;
+    return written;
 }
 
 void TForm2::SpeedButton3Click()

@@ -47,6 +47,14 @@ public:
     // Ends the editing of a cell, taking its text into the grid.
     void CommitEdit();
 
+    // Whether the grid was typed in or reset since the diagram was last saved, loaded or filled
+    // with the sample (a question on leaving the program offers to save it).
+    bool DiagramChanged() const { return diagramChanged_; }
+    // The grid now holds a saved, loaded or sample diagram.
+    void ForgetDiagramChanges() { diagramChanged_ = false; }
+    // The save button's save of the grid; true when a file was written.
+    bool SaveDiagram();
+
     TachogramChart& chart();
     // Makes the window's controls; they are made when the window is first opened.
     void EnsureBuilt();
@@ -104,6 +112,7 @@ private:
     bool errorPanelPending_ = false;
     bool showingGrid_ = false;
     bool placed_ = false;
+    bool diagramChanged_ = false;
 };
 
 } // namespace acdrive::ui

@@ -1,5 +1,6 @@
 #include "common/ui/messageboxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
 
@@ -28,6 +29,27 @@ bool AskYesNoBox(QWidget* parent, const char* caption, const std::string& questi
         QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("ConfirmationBox"));
     return box.exec() == QMessageBox::Yes;
+}
+
+SaveAnswer AskSaveChangesBox(QWidget* parent, const char* caption)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(caption),
+        QString::fromUtf8(kSaveChangesQuestion), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Save;
+    case QMessageBox::No:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 void ShowErrorBox(QWidget* parent, const char* caption, const std::exception& error)

@@ -21,6 +21,17 @@ void ShowMessageBox(QWidget* parent, const char* caption, const char* objectName
 // A confirmation with the buttons Yes and No (ConfirmationBox); true for Yes.
 bool AskYesNoBox(QWidget* parent, const char* caption, const std::string& question);
 
+// What the user answered to the question about unsaved work.
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// "Сохранить изменения?" with the buttons "Да", "Нет" and "Отмена" (SaveChangesBox), asked when
+// a program is closed with work changed since it was last saved or loaded; Esc and the close
+// box count as "Отмена".
+SaveAnswer AskSaveChangesBox(QWidget* parent, const char* caption);
+
+// The question's text.
+inline constexpr const char* kSaveChangesQuestion = "Сохранить изменения?";
+
 // The standard error box (ErrorBox) with the error's message.
 void ShowErrorBox(QWidget* parent, const char* caption, const std::exception& error);
 

@@ -17,6 +17,7 @@
 #include "dcdrive/ui/tachoeditor.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -172,6 +173,8 @@ void TForm1::LoadDiagramIntoMain()
             loaded
                 = dcdrive::LoadDiagramIntoMain(grid, services_.data, services_.dialogs, services_.prompter);
         });
+        if (loaded.load == drive::DiagramLoad::Loaded)
+            forms_.Form4().NoteDiagramSaved();
         ShowChart().Show(loaded.chart);
     });
     forms_.RefreshComparison();
@@ -182,15 +185,46 @@ void TForm1::LoadMotorData()
     Guarded(this, [this] { forms_.Form2().LoadMotorDataFile(); });
 }
 
-void TForm1::SaveDiagramData()
+bool TForm1::SaveDiagramData()
 {
-    Guarded(this, [this] { SaveTachoFile(forms_.Form4().Grid(), services_.dialogs, services_.prompter); });
+    bool written = false;
+    Guarded(
+        this, [&] { written = SaveTachoFile(forms_.Form4().Grid(), services_.dialogs, services_.prompter); });
+    if (written)
+        forms_.Form4().NoteDiagramSaved();
+    return written;
 }
 
-void TForm1::SaveMotorData()
+bool TForm1::SaveMotorData()
 {
-    Guarded(
-        this, [this] { SaveMotorDataFile(forms_.Form2().Edits(), services_.dialogs, services_.prompter); });
+    bool written = false;
+    Guarded(this,
+        [&] { written = SaveMotorDataFile(forms_.Form2().Edits(), services_.dialogs, services_.prompter); });
+    if (written)
+        forms_.Form2().NoteMotorSaved();
+    return written;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    const bool diagram = forms_.Form4().DiagramChanged();
+    const bool motor = forms_.Form2().MotorChanged();
+    if (diagram || motor) {
+        switch (drive::ui::AskSaveChangesBox(this, kMainCaption)) {
+        case drive::ui::SaveAnswer::Cancel:
+            event->ignore();
+            return;
+        case drive::ui::SaveAnswer::Discard:
+            break;
+        case drive::ui::SaveAnswer::Save:
+            if ((diagram && !SaveDiagramData()) || (motor && !SaveMotorData())) {
+                event->ignore();
+                return;
+            }
+            break;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::GeneratorMotorClick()
@@ -313,8 +347,13 @@ void TForm1::OpenFile(const QString& path)
             && (opened.open == drive::DocumentOpen::Read || opened.open == drive::DocumentOpen::ReadInPart))
             ShowChart().Show(opened.diagram.chart);
     });
-    if (opened.open == drive::DocumentOpen::Read)
+    if (opened.open == drive::DocumentOpen::Read) {
         settings_.AddRecentFile(path);
+        if (opened.kind == drive::DocumentKind::Diagram)
+            forms_.Form4().NoteDiagramSaved();
+        if (opened.kind == drive::DocumentKind::DcMotor)
+            forms_.Form2().NoteMotorSaved();
+    }
 }
 
 } // namespace dcdrive::ui

@@ -44,9 +44,9 @@ public:
     // "Загрузить данные двигателя": the file into the motor window's edits.
     void LoadMotorData();
     // "Сохранить данные диаграммы" and SpeedButton5: the editor's save of its grid to a ".tah".
-    void SaveDiagramData();
+    bool SaveDiagramData();
     // "Сохранить данные двигателя" and SpeedButton3: the motor window's save of its edits.
-    void SaveMotorData();
+    bool SaveMotorData();
     // "Схема Г-Д" and "Схема ТП-Д": the entry checks, then the system's input window.
     void GeneratorMotorClick();
     void ConverterMotorClick();
@@ -71,6 +71,10 @@ public:
     void ComparisonClick();
 
 protected:
+    // Leaving the program (Выход, the frame, Alt+F4) with the editor's diagram or the motor
+    // window's data changed since they were last saved or loaded asks "Сохранить изменения?":
+    // "Да" saves what changed and leaves only when every save wrote its file, "Отмена" stays.
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -28,6 +28,7 @@ TForm2::TForm2(DcServices& services, QWidget* parent)
     : QDialog(parent)
     , services_(services)
     , edits_(MakeMotorEdits())
+    , savedEdits_(edits_)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QString::fromUtf8(kMotorWindowCaption));
@@ -99,7 +100,8 @@ void TForm2::LoadMotorDataFile()
         TForm2* form;
         ~Refresh() { form->RefreshEdits(); }
     } refresh { this };
-    dcdrive::LoadMotorDataFile(edits_, services_.dialogs, services_.prompter);
+    if (dcdrive::LoadMotorDataFile(edits_, services_.dialogs, services_.prompter) == MotorLoad::Loaded)
+        NoteMotorSaved();
 }
 
 void TForm2::SpeedButton1Click()
@@ -117,7 +119,17 @@ void TForm2::SpeedButton2Click()
 
 void TForm2::SpeedButton3Click()
 {
-    Guarded(this, [this] { SaveMotorDataFile(edits_, services_.dialogs, services_.prompter); });
+    SaveMotor();
+}
+
+bool TForm2::SaveMotor()
+{
+    bool written = false;
+    Guarded(this,
+        [this, &written] { written = SaveMotorDataFile(edits_, services_.dialogs, services_.prompter); });
+    if (written)
+        NoteMotorSaved();
+    return written;
 }
 
 void TForm2::SpeedButton4Click()

@@ -26,6 +26,14 @@ public:
     // window is shown.
     void LoadMotorDataFile();
 
+    // Whether the edits differ from the texts they held when they were last saved or loaded
+    // (a question on leaving the program offers to save them).
+    bool MotorChanged() const { return edits_ != savedEdits_; }
+    // The edits now hold a saved or loaded motor.
+    void NoteMotorSaved() { savedEdits_ = edits_; }
+    // The save button's save of the edits; true when a file was written.
+    bool SaveMotor();
+
     // "Принятие изменений": the window closes when the acceptance completed.
     void SpeedButton1Click();
     // "Отмена изменений": closes the window; texts and working data stay as they are.
@@ -43,6 +51,8 @@ private:
 
     DcServices& services_;
     DcMotorEdits edits_;
+    // The edits as they were last saved or loaded.
+    DcMotorEdits savedEdits_;
     std::array<QLineEdit*, kMotorEditCount> edit_ {};
 };
 

@@ -45,6 +45,15 @@ public:
             auto* self = const_cast<LiveCellDelegate*>(this);
             QObject::connect(
                 line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+            // Esc gives the cell back the text it had before the editor opened: the live
+            // commits above have already put the typing into the grid.
+            const QPersistentModelIndex cell(index);
+            const QVariant before = index.data(Qt::EditRole);
+            QObject::connect(self, &QAbstractItemDelegate::closeEditor, line,
+                [line, cell, before](QWidget* closed, QAbstractItemDelegate::EndEditHint hint) {
+                    if (closed == line && hint == QAbstractItemDelegate::RevertModelCache && cell.isValid())
+                        const_cast<QAbstractItemModel*>(cell.model())->setData(cell, before, Qt::EditRole);
+                });
         }
         return editor;
     }
@@ -91,6 +100,7 @@ TForm4::TForm4(DcServices& services, QWidget* parent)
     : QDialog(parent)
     , services_(services)
     , grid_(MakeTachoGrid())
+    , savedGrid_(grid_)
     , chart1_(new TachogramChart(TachogramChart::SpeedAxis::Fixed, this))
     , stringGrid1_(new QTableWidget(kTachoPointRows, kTachoGridColumns - 1, this))
 {
@@ -186,6 +196,12 @@ TForm4::TForm4(DcServices& services, QWidget* parent)
 void TForm4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The chart opens on the diagram the calculations use, not empty until a button is pressed.
+    const TachoChart accepted = AcceptedTachoChart(services_.data);
+    if (accepted.points.empty())
+        chart1_->ClearSeries();
+    else
+        chart1_->Show(accepted);
     drive::ui::CentreOnScreen(this);
 }
 
@@ -205,6 +221,8 @@ void TForm4::SpeedButton2Click()
         EditGrid([&](drive::TextGrid& grid) {
             load = LoadTachoFile(grid, services_.dialogs, services_.prompter);
         });
+        if (load == drive::DiagramLoad::Loaded)
+            NoteDiagramSaved();
         if (load == drive::DiagramLoad::Loaded || load == drive::DiagramLoad::ReadError)
             Redraw();
     });
@@ -212,7 +230,28 @@ void TForm4::SpeedButton2Click()
 
 void TForm4::SpeedButton1Click()
 {
-    Guarded(this, [this] { SaveTachoFile(grid_, services_.dialogs, services_.prompter); });
+    SaveDiagram();
+}
+
+bool TForm4::SaveDiagram()
+{
+    bool written = false;
+    Guarded(
+        this, [this, &written] { written = SaveTachoFile(grid_, services_.dialogs, services_.prompter); });
+    if (written)
+        NoteDiagramSaved();
+    return written;
+}
+
+bool TForm4::DiagramChanged() const
+{
+    for (int row = 0; row < grid_.rowCount(); ++row) {
+        for (int column = 0; column < grid_.columnCount(); ++column) {
+            if (grid_.Cell(row, column) != savedGrid_.Cell(row, column))
+                return true;
+        }
+    }
+    return false;
 }
 
 void TForm4::SpeedButton3Click()

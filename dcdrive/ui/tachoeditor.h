@@ -30,6 +30,14 @@ public:
 
     TachogramChart& Chart() const { return *chart1_; }
 
+    // Whether the grid differs from the diagram it held when it was last saved or loaded (a
+    // question on leaving the program offers to save it).
+    bool DiagramChanged() const;
+    // The grid now holds a saved or loaded diagram.
+    void NoteDiagramSaved() { savedGrid_ = grid_; }
+    // The save button's ".tah" save of the grid; true when a file was written.
+    bool SaveDiagram();
+
     // "Загрузить данные диаграмм", then the curve is redrawn.
     void SpeedButton2Click();
     // "Сохранить данные диаграмм".
@@ -58,6 +66,8 @@ private:
 
     DcServices& services_;
     drive::TextGrid grid_;
+    // The grid as it was last saved or loaded.
+    drive::TextGrid savedGrid_;
     TachogramChart* chart1_;
     QTableWidget* stringGrid1_;
     bool refreshing_ = false;

@@ -218,9 +218,9 @@ TEST(DataCommands, MotorLoadShowsTheValuesReadInTheWindow)
     }
 }
 
-// The main window's diagram load reads the grid without touching the point count, also when
-// the dialog was cancelled.
-TEST(DataCommands, DiagramLoadKeepsThePointCountAndACancelledDialogChangesNothing)
+// The main window's diagram load reads the grid and counts its points (the file's four); a
+// cancelled dialog changes nothing.
+TEST(DataCommands, DiagramLoadCountsThePointsAndACancelledDialogChangesNothing)
 {
     for (const bool cancelled : { false, true }) {
         drive::TextGrid grid = acdrive::NewDiagramGrid();
@@ -234,7 +234,7 @@ TEST(DataCommands, DiagramLoadKeepsThePointCountAndACancelledDialogChangesNothin
         const acdrive::DiagramLoadResult result = acdrive::LoadDiagramCommand(grid, data, dialogs, prompter);
         EXPECT_EQ(result.load, cancelled ? drive::DiagramLoad::Cancelled : drive::DiagramLoad::Loaded);
         EXPECT_TRUE(result.gridRead);
-        EXPECT_EQ(data.pointCount, 9);
+        EXPECT_EQ(data.pointCount, cancelled ? 9 : 4);
         EXPECT_EQ(data.diagramEntered, !cancelled);
         EXPECT_EQ(data.tachoPoints[2].speed, cancelled ? 0 : 98);
         EXPECT_EQ(grid.Cell(3, acdrive::kSpeedColumn), cancelled ? "1.5" : "98");

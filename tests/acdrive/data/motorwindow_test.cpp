@@ -306,6 +306,8 @@ TEST(MotorWindow, SpeedStepsCopyTheMotorOfEachShowing)
     EXPECT_EQ(data.stepParameters[1].ratedPower, 10);
     EXPECT_EQ(data.stepParameters[3].ratedPower, 30);
     EXPECT_EQ(data.stepParameters[3].criticalTorque, 398);
+    // The single-speed motor stays apart from the speeds.
+    EXPECT_EQ(data.motor.ratedPower, 13);
 }
 
 TEST(MotorWindow, SpeedCountOutsideOneToTenIsRefusedAndChangesNothing)

@@ -7,6 +7,7 @@
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/mainwindow.h"
 #include "acdrive/ui/program.h"
+#include "acdrive/ui/tachowindow.h"
 #include "common/csvtext.h"
 #include "common/filedialogs.h"
 #include "common/ui/comparisonwindow.h"
@@ -164,9 +165,10 @@ void ComparisonTest::runsOfAnotherDiagramAreCleared()
     main.ShowComparison();
     QCOMPARE(program.Comparison().table().rowCount(), 1);
 
-    // "Показать результаты расчета" recounts the sample's points to 7: the next calculation covers
-    // another cycle, so the run of 3 stretches no longer compares.
-    main.ShowResults();
+    // Opening the editor reads its table, which counts the sample's points to 7: the next
+    // calculation covers another cycle, so the run of 3 stretches no longer compares.
+    main.ShowEditor();
+    program.editor().close();
     QCOMPARE(program.Comparison().table().rowCount(), 0);
     QVERIFY(program.Comparison().findChild<QLabel*>(QStringLiteral("NoRunsYet"))->isVisible());
     QVERIFY(!program.Comparison().findChild<QPushButton*>(QStringLiteral("ExportButton"))->isEnabled());

@@ -58,6 +58,7 @@ private slots:
     void fileNamedAtStartIsOpenedAsItsLoadCommandWould();
     void droppedFilesAreOpenedAndViewsPassDropsOn();
     void namesAreOpenedByTheirBytesAndAsTheSystemResolvesThem();
+    void diagramHoldingANaNIsNamedInTheMainWindowAndStaysOffTheRecentFiles();
     void recentFilesOrderCapAndPruneThemselves();
     void savedAndLoadedFilesJoinTheRecentFiles();
     void placementRoundTripsAndStaysOnScreen();
@@ -200,6 +201,21 @@ void DesktopTest::namesAreOpenedByTheirBytesAndAsTheSystemResolvesThem()
             { QUrl::fromEncoded(
                 QByteArray("file://") + QByteArray::fromStdString(oldName).toPercentEncoding("/")) }));
     });
+}
+
+// A diagram whose row 3 speed is a NaN loads whole, but the main window's error box names the
+// cell (the editor may be hidden), and the file stays off the recent files.
+void DesktopTest::diagramHoldingANaNIsNamedInTheMainWindowAndStaysOffTheRecentFiles()
+{
+    AcProgram program(nullptr, uitest::SettingsIn(uitest::NewSettingsFile()));
+    ModalScript script;
+    script.Then(uitest::ExpectErrorBox(
+        QStringLiteral("«NAN» — не число (строка 3, столбец «Cкорость ,1/с»)"), script));
+    program.Start({ DataFile("speed-nan-in-row-3.tah") });
+    QTRY_COMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(QString::fromStdString(program.editor().grid().Cell(3, 2)), QStringLiteral("NAN"));
+    QCOMPARE(RecentItems(program.mainWindow()), QStringList());
 }
 
 void DesktopTest::recentFilesOrderCapAndPruneThemselves()

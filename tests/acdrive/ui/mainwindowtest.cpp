@@ -3,6 +3,7 @@
 
 #include "acdrive/ui/mainwindow.h"
 
+#include "acdrive/calc/comparison.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/comparisonchart.h"
@@ -19,12 +20,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -84,6 +89,8 @@ private slots:
     void calculationWithoutADiagramSaysSo();
     void emptyPaneShowsTheWayInUntilTheFirstLine();
     void diagramLoadWithTheDialogCancelledChangesNothing();
+    void viewsNeverRecountThePointsAndACalculationShowsItsReport();
+    void leavingWithUnsavedWorkAsksToSaveIt();
 };
 
 void MainWindowTest::rheostatItemAsksThroughTheDialogsAndPrintsTheReport()
@@ -252,6 +259,8 @@ void MainWindowTest::tachogramChartDrawsTheSelectedQuantity()
     AcProgram program;
     TForm1& main = program.mainWindow();
     main.FillSample();
+    // All seven rows of the sample in use, as a read of the editor's table counts them.
+    acdrive::CountPoints(program.data());
     for (int i = 1; i <= 6; ++i)
         program.data().stretchLosses[i] = 100.0 * i;
 
@@ -267,7 +276,7 @@ void MainWindowTest::tachogramChartDrawsTheSelectedQuantity()
     }
     QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintShowTachogram), Qt::LeftButton);
 
-    // Showing the tachogram recounts the points: all seven of the sample, not the four calculated.
+    // The chart draws the points in use; showing it does not recount them.
     QCOMPARE(program.data().pointCount, std::uint16_t { 7 });
     acdrive::ui::TachogramChart& chart = main.tachogramChart();
     QVERIFY(!chart.isHidden());
@@ -293,6 +302,13 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
         data.methodResults[3].rows[2][i] = powerFactor3[i - 1];
         data.methodResults[5].rows[2][i] = powerFactor5[i - 1];
     }
+    // Both runs went to their end on the drive now entered; "РСР" has figures of a run the
+    // comparison does not keep, which the charts leave out.
+    data.methodResults[4].rows[1][2] = 0.9;
+    data.methodResults[4].rows[2][2] = 0.9;
+    data.completedRuns[3] = acdrive::CompletedRun {};
+    data.completedRuns[5] = acdrive::CompletedRun {};
+    data.comparedDrive = acdrive::DescribeDrive(data);
     // Stretch by stretch, the six methods in menu order.
     const QList<double> efficiencies = { 0, 0, 0.25, 0, 0, 0, 0, 0, 0.5, 0, 0, 0, 0, 0, 0.75, 0, 0, 0 };
     const QList<double> powerFactors
@@ -309,6 +325,7 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
     QVERIFY(!main.pieChart().isHidden());
     QCOMPARE(main.pieChart().values(), efficiencies);
     QCOMPARE(main.pieChart().colours(), colours);
+    QCOMPARE(main.pieChart().chart()->title(), QStringLiteral("Cоотношение расчетных величин: КПД"));
 
     // Another quantity refills the chart that is shown.
     QTest::mouseClick(
@@ -319,6 +336,11 @@ void MainWindowTest::comparisonChartsHoldSixValuesPerStretch()
     QVERIFY(main.pieChart().isHidden());
     QCOMPARE(main.barChart().values(), powerFactors);
     QCOMPARE(main.barChart().colours(), colours);
+
+    // Another motor: the comparison drops both runs, and so do the charts.
+    data.motor.ratedPower += 1;
+    QTest::mouseClick(views[0], Qt::LeftButton);
+    QCOMPARE(main.pieChart().values(), QList<double>(18, 0.0));
 }
 
 void MainWindowTest::chartPictureGetsTheBitmapSuffixOnce_data()
@@ -597,6 +619,97 @@ void MainWindowTest::diagramLoadWithTheDialogCancelledChangesNothing()
         QVERIFY(results->isChecked());
         QVERIFY(!program.data().diagramEntered);
     }
+}
+
+// The sample fill sets 4 points over its 7 filled rows; looking at the views keeps them, so the
+// worked check's three stretches still hold after a look at the chart. A finished calculation
+// brings its report to the front.
+void MainWindowTest::viewsNeverRecountThePointsAndACalculationShowsItsReport()
+{
+    AcProgram program;
+    TForm1& main = program.mainWindow();
+    main.show();
+    main.FillSample();
+    QCOMPARE(program.data().pointCount, std::uint16_t { 4 });
+    for (const char* hint :
+        { acdrive::kHintShowTachogram, acdrive::kHintShowResults, acdrive::kHintShowTachogram }) {
+        QTest::mouseClick(uitest::ToolButtons(&main, hint).value(0), Qt::LeftButton);
+        QCOMPARE(program.data().pointCount, std::uint16_t { 4 });
+    }
+    QVERIFY(main.tachogramChart().isVisible());
+    QVERIFY(!main.resultsPane().isVisible());
+
+    ModalScript script;
+    uitest::AnswerRheostatWorkedCheck(script);
+    main.calculationAction(AcCommand::Rheostat)->trigger();
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(main.resultsPane().lines(),
+        uitest::FileLines(
+            QStringLiteral("drivecalc/rheostat-report-as-the-desktop-first-calculation.expected")));
+    QVERIFY(main.resultsPane().isVisible());
+    QVERIFY(!main.tachogramChart().isVisible());
+    QVERIFY(uitest::ToolButton(&main, acdrive::kHintShowResults)->isChecked());
+}
+
+// Leaving the program asks "Сохранить изменения?" only when the diagram or the motor data were
+// changed since they were last saved, loaded or filled with the sample: "Отмена" stays, "Да"
+// saves what changed and stays when a save wrote nothing, "Нет" leaves.
+void MainWindowTest::leavingWithUnsavedWorkAsksToSaveIt()
+{
+    QTemporaryDir folder;
+    auto owned = std::make_unique<drive::FixedFileDialogs>();
+    drive::FixedFileDialogs& dialogs = *owned;
+    AcProgram program(std::move(owned));
+    TForm1& main = program.mainWindow();
+    const auto leave = [&main](std::initializer_list<int> answers) {
+        ModalScript script;
+        for (int answer : answers)
+            script.Then(uitest::AnswerSaveChanges(answer, script));
+        main.show();
+        const bool left = main.close();
+        if (!script.failures().isEmpty() || script.remaining() != 0)
+            qWarning() << script.failures() << script.remaining();
+        return std::pair { left, script.failures().isEmpty() && script.remaining() == 0 };
+    };
+    QCOMPARE(leave({}), std::pair(true, true));
+    main.FillSample();
+    QCOMPARE(leave({}), std::pair(true, true));
+
+    // A value typed into the editor's grid (and left there by closing the editor).
+    acdrive::ui::TForm2& editor = program.editor();
+    editor.Open();
+    editor.findChild<QTableWidget*>(QStringLiteral("StringGrid1"))->item(7, 1)->setText(QStringLiteral("20"));
+    editor.close();
+    QCOMPARE(leave({ QMessageBox::Cancel }), std::pair(false, true));
+    QVERIFY(main.isVisible());
+    dialogs.saveName = folder.filePath(QStringLiteral("typed")).toStdString();
+    QCOMPARE(leave({ QMessageBox::Yes }), std::pair(true, true));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("typed.tah"))));
+    QCOMPARE(leave({}), std::pair(true, true));
+
+    // The motor accepted with another power: a save dialog that is cancelled keeps the program.
+    {
+        ModalScript script;
+        script.Then([](QWidget* window) {
+            auto* field = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            field->clear();
+            QTest::keyClicks(field, QStringLiteral("20"));
+            QTest::mouseClick(
+                window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+        });
+        // The self-check names a power this far from the rest of the nameplate.
+        script.Then([&script](QWidget* window) {
+            if (script.Expect(window, QStringLiteral("NoticeBox")))
+                QTest::keyClick(window, Qt::Key_Return);
+        });
+        main.EnterSingleSpeedMotor(1);
+        QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    }
+    QCOMPARE(program.data().motor.ratedPower, 20.0);
+    dialogs.saveName.reset();
+    QCOMPARE(leave({ QMessageBox::Yes }), std::pair(false, true));
+    QCOMPARE(leave({ QMessageBox::No }), std::pair(true, true));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -21,6 +21,7 @@ class MotorWindowTest : public QObject {
 private slots:
     void everyFieldTakesDigitsCommaBackspaceAndThePointAsTheComma();
     void powerFactorTypedWithAPointIsAcceptedAsTyped();
+    void singleSpeedMotorStaysApartFromTheSpeeds();
     void catalogueFiguresFillTheFieldsThatAreThenAccepted();
 };
 
@@ -57,6 +58,52 @@ void MotorWindowTest::powerFactorTypedWithAPointIsAcceptedAsTyped()
     QCOMPARE(script.failures(), QStringList());
     QCOMPARE(program.data().motor.ratedPowerFactor, 0.95);
     QVERIFY(program.data().motorEntered);
+}
+
+// After a two-speed motor is entered, "односкоростной" opens with the single-speed motor the
+// user had, not with the last speed, and accepting it unchanged keeps that motor.
+void MotorWindowTest::singleSpeedMotorStaysApartFromTheSpeeds()
+{
+    AcProgram program;
+    program.mainWindow().FillSample();
+    ModalScript script;
+    QStringList shownPowers;
+    script.Then(uitest::TypeNumber(QStringLiteral("2")));
+    for (const char* power : { "5", "7" }) {
+        script.Then([power, &script](QWidget* window) {
+            if (!script.Expect(window, QStringLiteral("MotorWindow")))
+                return;
+            auto* field = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            field->clear();
+            QTest::keyClicks(field, QString::fromLatin1(power));
+            QTest::mouseClick(
+                window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+        });
+        // The self-check names a power this far from the rest of the nameplate.
+        script.Then([&script](QWidget* window) {
+            if (script.Expect(window, QStringLiteral("NoticeBox")))
+                QTest::keyClick(window, Qt::Key_Return);
+        });
+    }
+    script.Then([&shownPowers, &script](QWidget* window) {
+        if (!script.Expect(window, QStringLiteral("MotorWindow")))
+            return;
+        shownPowers.append(window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text());
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+    });
+    // The sample's own nameplate deviates from its circuit as well.
+    script.Then([&script](QWidget* window) {
+        if (script.Expect(window, QStringLiteral("NoticeBox")))
+            QTest::keyClick(window, Qt::Key_Return);
+    });
+    program.mainWindow().EnterMultiSpeedMotor();
+    QCOMPARE(program.data().stepParameters[1].ratedPower, 5.0);
+    QCOMPARE(program.data().stepParameters[2].ratedPower, 7.0);
+    program.mainWindow().EnterSingleSpeedMotor(1);
+    QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+    QCOMPARE(shownPowers, QStringList { QStringLiteral("13,000") });
+    QCOMPARE(program.data().motor.ratedPower, 13.0);
+    QVERIFY(!program.data().multiSpeed);
 }
 
 // The catalogue window from the motor window's fifth button: its figures fill the thirteen

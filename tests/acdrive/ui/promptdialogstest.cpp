@@ -118,8 +118,8 @@ void PromptDialogsTest::dialogsShowTheirTextsAndKeepTheChoice()
         (QStringList { QStringLiteral("Участок №2\n Время торможения "),
             QStringLiteral("Введите количество скоростей") }));
 
-    // The first option is selected until the user picks another; the pick is kept for the next
-    // question.
+    // Each question starts at the option last picked at it (by its text), a question not asked
+    // before at its first option: an earlier pick never carries over to an unrelated question.
     QStringList preselected;
     QStringList options;
     const auto note = [&](QWidget* window) {
@@ -132,14 +132,18 @@ void PromptDialogsTest::dialogsShowTheirTextsAndKeepTheChoice()
         note(window);
         uitest::PickOption(2)(window);
     });
-    script.Then([&](QWidget* window) {
-        note(window);
-        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
-    });
+    for (int k = 0; k < 2; ++k) {
+        script.Then([&](QWidget* window) {
+            note(window);
+            QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        });
+    }
     QCOMPARE(prompter.AskChoice("Пуск, участок №1\r:", "прямой;", "ступенчатый"), false);
-    QCOMPARE(prompter.AskChoice("Торможение: участок №3", " Динамическое  ", "Противовключением "), false);
-    QCOMPARE(preselected, (QStringList { QStringLiteral("first"), QStringLiteral("second") }));
-    QCOMPARE(options,
+    QCOMPARE(prompter.AskChoice("Торможение: участок №3", " Динамическое  ", "Противовключением "), true);
+    QCOMPARE(prompter.AskChoice("Пуск, участок №1\r:", "прямой;", "ступенчатый"), false);
+    QCOMPARE(preselected,
+        (QStringList { QStringLiteral("first"), QStringLiteral("first"), QStringLiteral("second") }));
+    QCOMPARE(options.mid(0, 2),
         (QStringList {
             QStringLiteral("прямой;|ступенчатый"), QStringLiteral(" Динамическое  |Противовключением ") }));
     QCOMPARE(script.failures(), QStringList());

@@ -73,6 +73,7 @@ private slots:
     void clickCompletesRowsAndBadTextShowsTheErrorPanel();
     void chartShowsTheMainWindowSelection();
     void keyboardMoveToAnotherCellCompletesTheRows();
+    void keyboardAndClicksNeverLandOnThePointNumbers();
     void cellBeingTypedIsCommittedBeforeEveryButton_data();
     void cellBeingTypedIsCommittedBeforeEveryButton();
     void activationRefillsOnlyAfterAnotherWindowChangedTheDiagram();
@@ -180,6 +181,52 @@ void TachoWindowTest::keyboardMoveToAnotherCellCompletesTheRows()
     QCOMPARE(table->item(1, 4)->text(), QStringLiteral("50"));
     QCOMPARE(program.data().tachoPoints[3].time, 4.0);
     QCOMPARE(program.data().pointCount, std::uint16_t { 3 });
+}
+
+// The point-number column only labels the rows: Tab from the last column goes on to the next
+// row's time, so a row typed with Tab stays in its columns; Shift+Tab, the left arrow and a
+// click on a number never stop on it either.
+void TachoWindowTest::keyboardAndClicksNeverLandOnThePointNumbers()
+{
+    AcProgram program;
+    TForm2& editor = program.editor();
+    editor.Open();
+    auto* table = editor.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    table->setFocus();
+    const int last = table->columnCount() - 1;
+    table->setCurrentCell(0, last);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QPoint(table->currentColumn(), table->currentRow()), QPoint(1, 1));
+    QTest::keyClick(table, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QPoint(table->currentColumn(), table->currentRow()), QPoint(last, 0));
+
+    table->setCurrentCell(1, 1);
+    for (Qt::Key key : { Qt::Key_Left, Qt::Key_Home }) {
+        QTest::keyClick(table, key);
+        QCOMPARE(QPoint(table->currentColumn(), table->currentRow()), QPoint(1, 1));
+    }
+
+    // A row typed value, Tab, value, Tab ... lands in its own columns.
+    table->setCurrentCell(1, 1);
+    for (const QString& value : { QStringLiteral("2"), QStringLiteral("100"), QStringLiteral("5") }) {
+        QTest::keyClick(table, Qt::Key_F2);
+        QLineEdit* cell = nullptr;
+        for (auto* open : table->viewport()->findChildren<QLineEdit*>()) {
+            if (!open->isHidden())
+                cell = open;
+        }
+        QVERIFY(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, value);
+        QTest::keyClick(cell, Qt::Key_Tab);
+    }
+    QCOMPARE(editor.grid().Cell(2, 1), std::string("2"));
+    QCOMPARE(editor.grid().Cell(2, 2), std::string("100"));
+    QCOMPARE(editor.grid().Cell(2, 3), std::string("5"));
+    QCOMPARE(table->item(1, 0)->text(), QString::fromStdString(editor.grid().Cell(2, 0)));
+
+    ClickCell(table, 4, 0);
+    QCOMPARE(QPoint(table->currentColumn(), table->currentRow()), QPoint(1, 3));
 }
 
 void TachoWindowTest::cellBeingTypedIsCommittedBeforeEveryButton_data()

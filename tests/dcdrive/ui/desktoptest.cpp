@@ -11,7 +11,9 @@
 #include "uitestsupport.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,6 +44,7 @@ private slots:
     void droppedFileIsOpenedAndTheMemoPassesDropsOn();
     void savedAndLoadedFilesJoinTheRecentFiles();
     void placementRoundTrips();
+    void leavingWithUnsavedWorkAsksToSaveIt();
 };
 
 void DesktopTest::fileNamedAtStartIsOpenedAsItsLoadCommandWould_data()
@@ -156,6 +159,51 @@ void DesktopTest::placementRoundTrips()
     dcdrive::ui::DcProgram program(nullptr, SettingsIn(settings));
     program.Start({});
     QCOMPARE(program.Form1().geometry(), placed);
+}
+
+// Leaving asks "Сохранить изменения?" only when the editor's diagram or the motor window's data
+// differ from what was last saved or loaded: "Отмена" stays, "Да" saves what changed (and stays
+// when a save wrote nothing), "Нет" leaves.
+void DesktopTest::leavingWithUnsavedWorkAsksToSaveIt()
+{
+    QTemporaryDir folder;
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    dcdrive::ui::TForm1& main = program.Form1();
+    const auto leave = [&main](std::initializer_list<int> answers) {
+        ModalScript script;
+        for (int answer : answers)
+            script.Then(AnswerSaveChanges(answer, script));
+        main.show();
+        const bool left = main.close();
+        return std::pair { left, script.failures().isEmpty() && script.remaining() == 0 };
+    };
+    QCOMPARE(leave({}), std::pair(true, true));
+    test.dialogs->openName = DataFile("dc-motor-4kw-220v.dpt").toStdString();
+    main.LoadMotorData();
+    test.dialogs->openName = DataFile("dc-forward-reverse-pause-10s.tah").toStdString();
+    main.LoadDiagramIntoMain();
+    QCOMPARE(leave({}), std::pair(true, true));
+
+    // A voltage typed into the motor window, kept there by closing it.
+    dcdrive::ui::TForm2& motor = program.Form2();
+    motor.show();
+    auto* edit = motor.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("230"));
+    motor.hide();
+    QCOMPARE(leave({ QMessageBox::Cancel }), std::pair(false, true));
+    QVERIFY(main.isVisible());
+    test.dialogs->saveName.reset();
+    QCOMPARE(leave({ QMessageBox::Yes }), std::pair(false, true));
+    test.dialogs->saveName = folder.filePath(QStringLiteral("motor")).toStdString();
+    QCOMPARE(leave({ QMessageBox::Yes }), std::pair(true, true));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("motor.dpt"))));
+    QCOMPARE(leave({}), std::pair(true, true));
+
+    // A point reset in the editor's grid.
+    program.Form4().SpeedButton3Click();
+    QCOMPARE(leave({ QMessageBox::No }), std::pair(true, true));
 }
 
 QTEST_MAIN(DesktopTest)

@@ -51,6 +51,7 @@ private slots:
     void backspaceAndDeleteCorrectAGridCell();
     void editHoldingZeroSelectsItsTextOnFocus();
     void editorDrawsOnEveryCellSelection();
+    void editorEscRestoresTheCellAndOpensOnTheAcceptedChart();
     void hugeValuesAreDrawnWithAFewMarks_data();
     void hugeValuesAreDrawnWithAFewMarks();
     void mainWindowLoadAcceptsWhatItShows();
@@ -318,6 +319,39 @@ void WindowsTest::editorDrawsOnEveryCellSelection()
     QVERIFY(chart.SpeedPoints().isEmpty());
     QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("0"));
     QVERIFY2(script.failures().isEmpty(), qPrintable(script.failures().join(u'\n')));
+}
+
+// Esc while a cell is typed in gives the cell (and the grid) back the text it had; the editor
+// opens on the chart of the diagram last accepted, whatever its grid showed when it closed.
+void WindowsTest::editorEscRestoresTheCellAndOpensOnTheAcceptedChart()
+{
+    dcdrive::ui::DcProgram program;
+    dcdrive::ui::TForm4& editor = program.Form4();
+    editor.show();
+    QTableWidget* grid = Grid(program);
+    TypePoint(grid, 2, QStringLiteral("1,5"), QStringLiteral("150"));
+    // Return closes the cell editors once the event loop runs.
+    QCoreApplication::processEvents();
+    QLineEdit* cell = CellEditor(grid, 2, 2);
+    QVERIFY(cell);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("99"));
+    QCOMPARE(editor.Grid().Cell(2, 2), std::string("99"));
+    QTest::keyClick(cell, Qt::Key_Escape);
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("150"));
+    QCOMPARE(editor.Grid().Cell(2, 2), std::string("150"));
+
+    QTest::mouseClick(Button(&editor, "SpeedButton6"), Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(program.Data().tachoPointCount, 2);
+    editor.show();
+    QCOMPARE(editor.Chart().SpeedPoints(), (QList<QPointF> { { 0, 0 }, { 1.5, 150 } }));
+    // Reset empties the grid and the chart; the next opening shows the accepted diagram again.
+    QTest::mouseClick(Button(&editor, "SpeedButton3"), Qt::LeftButton);
+    QVERIFY(editor.Chart().SpeedPoints().isEmpty());
+    editor.hide();
+    editor.show();
+    QCOMPARE(editor.Chart().SpeedPoints(), (QList<QPointF> { { 0, 0 }, { 1.5, 150 } }));
 }
 
 // A speed or a time typed into the editor, however large, is drawn at once with a few round marks

@@ -34,6 +34,24 @@ ModalScript::Step ExpectErrorBox(const QString& text, ModalScript& script)
     };
 }
 
+ModalScript::Step AnswerSaveChanges(int button, ModalScript& script)
+{
+    return [button, &script](QWidget* window) {
+        QMessageBox* box = ExpectBox(window, "SaveChangesBox", script);
+        if (!box)
+            return;
+        ExpectBoxText(box, QStringLiteral("Сохранить изменения?"), script);
+        const std::pair<QMessageBox::StandardButton, const char*> captions[]
+            = { { QMessageBox::Yes, "Да" }, { QMessageBox::No, "Нет" }, { QMessageBox::Cancel, "Отмена" } };
+        for (const auto& [standard, caption] : captions) {
+            if (!box->button(standard) || box->button(standard)->text() != QString::fromUtf8(caption))
+                script.AddFailure(QStringLiteral("no button \"%1\"").arg(QString::fromUtf8(caption)));
+        }
+        if (QAbstractButton* pressed = box->button(static_cast<QMessageBox::StandardButton>(button)))
+            QTest::mouseClick(pressed, Qt::LeftButton);
+    };
+}
+
 ModalScript::Step ExpectMessageBox(const char* name, const QString& text, ModalScript& script)
 {
     return [name, text, &script](QWidget* window) {

@@ -22,6 +22,10 @@ void ExpectBoxText(QMessageBox* box, const QString& text, ModalScript& script);
 // A step that expects the standard error box with `text` and presses OK.
 ModalScript::Step ExpectErrorBox(const QString& text, ModalScript& script);
 
+// A step that expects the question "Сохранить изменения?" with the buttons "Да", "Нет" and
+// "Отмена" and presses `button` (QMessageBox::Yes, No or Cancel).
+ModalScript::Step AnswerSaveChanges(int button, ModalScript& script);
+
 // A step that expects the program's message box named `name` with `text` and presses OK.
 ModalScript::Step ExpectMessageBox(const char* name, const QString& text, ModalScript& script);
 
