@@ -129,7 +129,7 @@ TEST(Pulse, ReversalDrawsLessTheKineticEnergyItsBrakingPartFeedsBack)
     drive::LineBuffer pane;
     RunCalculationCommand(AcCommand::Pulse, d, p, pane);
     // By hand: braking 100 -> 0 1/s in 0.5 s, Md = 100 N*m, the motor brakes with 70 N*m and the
-    // shaft feeds back 0.5 * 100^2 / 2 * 70 / 100 = 1750 J; the losses of both parts 12336.03 J;
+    // shaft feeds back 0.5 * 100^2 / 2 * 70 / 100 = 1750 J; braking and acceleration lose 12336.03 J;
     // E = 12336.03 + 2500 + 30 * 100 / 2 * 2 - 1750 = 16086.03 J over 2.5 s.
     EXPECT_PRINTED(d.stretchLosses[1], 12336.03, 2);
     EXPECT_PRINTED(d.stretchActivePower[1], 6434.41, 2);

@@ -186,7 +186,7 @@ TEST_P(VoltageRegulatorBraking, DrawsWhatTheShaftDoesNotSupply)
 
 INSTANTIATE_TEST_SUITE_P(ByHand, VoltageRegulatorBraking,
     ::testing::Values(
-        // DC injection: stator part 1.1 * ((sd - 0.05)^2 * (1 - k0) / sN - ln(20 * (sd - 0.05)) * k0
+        // DC injection: stator term 1.1 * ((sd - 0.05)^2 * (1 - k0) / sN - ln(20 * (sd - 0.05)) * k0
         // * sN) * Kj * P1n / 2 * F = 1035.41 J with sd = 98 / 104.7, drawn; the rotor's
         // 1.1 * (sd - 0.05)^2 * 104.7^2 * 0.5 / 2 * F = 1642.04 J (at most the 1666 J share) comes
         // from the shaft.
