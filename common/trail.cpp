@@ -1,6 +1,7 @@
 #include "common/trail.h"
 
 #include "common/csvtext.h"
+#include "common/filenames.h"
 #include "common/numbertext.h"
 
 #include <charconv>
@@ -160,6 +161,24 @@ std::string TrailCsv(const std::vector<CalculationTrail>& trails)
             csv.AddRow({ trail.method, "", "", TrailStopText(trail), "", "" });
     }
     return csv.text();
+}
+
+std::string TrailsText(const std::vector<CalculationTrail>& trails)
+{
+    std::string text;
+    for (const CalculationTrail& trail : trails) {
+        if (!text.empty())
+            text += '\n';
+        text += QuestionLine(trail.method) + '\n';
+        for (const std::string& line : TrailLines(trail))
+            text += line + '\n';
+    }
+    return text;
+}
+
+std::string TrailTextFileName(const std::string& chosen)
+{
+    return WithExtension(chosen, ".txt");
 }
 
 } // namespace drive

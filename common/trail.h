@@ -122,4 +122,29 @@ std::string TrailCsv(const std::vector<CalculationTrail>& trails);
 // The last line of a stopped run: "Расчет остановлен: " + error, or "Расчет остановлен".
 std::string TrailStopText(const CalculationTrail& trail);
 
+// The trails of several runs as one text: per run a line with its title (QuestionLine), then
+// its TrailLines, an empty line between runs, each line ended by "\n". What "Ход расчета"
+// copies and saves.
+std::string TrailsText(const std::vector<CalculationTrail>& trails);
+
+// The filter of the trail's text save dialog.
+inline constexpr char kTrailTextFilter[] = "Текстовые файлы|*.txt";
+
+// The name a trail's text is written under: the chosen name, with ".txt" appended unless it
+// already ends in it (in any letter case, WithExtension).
+std::string TrailTextFileName(const std::string& chosen);
+
+// Texts of the "Ход расчета" window of both programs.
+inline constexpr char kTrailCaption[] = "Ход расчета";
+inline constexpr char kTrailQuantityHeading[] = "Величина или вопрос";
+inline constexpr char kTrailValueHeading[] = "Значение";
+inline constexpr char kTrailUnitHeading[] = "Единица";
+inline constexpr char kNoTrailYet[]
+    = "Пока нечего показать: выполните расчет любым способом. Здесь появляется ход последнего "
+      "расчета каждого способа — по участкам, с промежуточными величинами и ответами на вопросы, "
+      "в том порядке, в каком они вычислялись.";
+inline constexpr char kTrailStoppedMark[] = "остановлен";
+inline constexpr char kCopyTrailButton[] = "Копировать";
+inline constexpr char kSaveTrailTextButton[] = "Сохранить текст...";
+
 } // namespace drive

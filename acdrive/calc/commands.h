@@ -3,12 +3,13 @@
 // Every operation the acdrive windows call, as core operations shared by the desktop program
 // and the batch runner: the calculation commands, the data commands of the main window with
 // the calculation menu they update, and (through the headers below) the operations of the
-// motor window, of the tachogram editor's grid and of the comparison of the methods. A window's
-// handler calls one of them and then shows what changed.
+// motor window, of the tachogram editor's grid, of the comparison of the methods and of the
+// calculation trail. A window's handler calls one of them and then shows what changed.
 
 #include "acdrive/calc/catalogue.h"
 #include "acdrive/calc/comparison.h"
 #include "acdrive/calc/motorcheck.h"
+#include "acdrive/calc/trailexport.h"
 #include "acdrive/data/diagramgrid.h"
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/workingdata.h"

@@ -52,6 +52,10 @@ inline constexpr char kHintSample[] = "Заполнить данные (для �
 inline constexpr char kMenuComparison[] = "Сравнение способов";
 inline constexpr char kHintComparison[] = "Сравнение способов: итоги цикла и затраты на энергию за год";
 inline constexpr char kMenuExportResults[] = "Экспорт результатов (CSV)...";
+// The calculation trail: its item in "Расчет" and its tool button after the comparison's.
+inline constexpr char kMenuTrail[] = "Ход расчета";
+inline constexpr char kHintTrail[]
+    = "Ход расчета: промежуточные величины и ответы последнего расчета каждого способа по участкам";
 inline constexpr char kHintExit[] = "Выход из программы";
 inline constexpr char kNumberDialogCaption[] = "Ввод параметра";
 inline constexpr char kChoiceDialogCaption[] = "Выбор ";

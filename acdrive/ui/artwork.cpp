@@ -182,6 +182,23 @@ void DrawGlyph(QPainter& p, Glyph glyph)
         TextLines(p, 7.5, 3);
         MotorSymbol(p, QPointF(14, 16), 4, QColor(120, 170, 240), kInk);
         break;
+    case Glyph::Trail: {
+        Page(p);
+        // An outline: two stretch headings, each with its indented quantities.
+        for (const double top : { 6.5, 13.5 }) {
+            p.setPen(QPen(kSpeedBlue, 1.6));
+            p.drawLine(QPointF(7, top), QPointF(13, top));
+            p.setPen(QPen(QColor(90, 100, 120), 1.1));
+            p.drawLine(QPointF(9, top + 2.5), QPointF(17.5, top + 2.5));
+            p.drawLine(QPointF(9, top + 5), QPointF(15, top + 5));
+        }
+        p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(17.5, 18.5), QPointF(22, 23));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(QColor(200, 230, 255, 170));
+        p.drawEllipse(QPointF(15, 16), 3.6, 3.6);
+        break;
+    }
     case Glyph::Clear:
         Page(p);
         TextLines(p, 7.5, 5);

@@ -22,6 +22,7 @@ enum class Glyph {
     Pie, // a pie chart
     Bar, // a bar chart
     Comparison, // the methods' yearly costs as bars, the shortest ticked
+    Trail, // a page of "symbol = value" lines under a magnifying glass
     Sample, // a clipboard being filled
     Exit, // a door with an arrow
     Build, // a chart being drawn

@@ -17,6 +17,7 @@
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
 #include "common/ui/recentfiles.h"
+#include "common/ui/trailwindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -147,6 +148,9 @@ void TForm1::BuildMenu()
     QAction* comparison = calculation->addAction(Text(kMenuComparison));
     comparison->setObjectName(QStringLiteral("ComparisonItem"));
     connect(comparison, &QAction::triggered, this, &TForm1::ShowComparison);
+    QAction* trail = calculation->addAction(Text(kMenuTrail));
+    trail->setObjectName(QStringLiteral("TrailItem"));
+    connect(trail, &QAction::triggered, this, &TForm1::ShowTrail);
 
     QMenu* print = bar->addMenu(Text(kMenuPrint));
     QAction* choosePrinter = print->addAction(Text(kMenuChoosePrinter));
@@ -201,6 +205,7 @@ void TForm1::BuildToolBar(QWidget* toolBar)
         { kHintShowComparison, Glyph::Pie, &TForm1::ShowPie, 0 },
         { kHintShowComparison, Glyph::Bar, &TForm1::ShowBar, 0 },
         { kHintComparison, Glyph::Comparison, &TForm1::ShowComparison, 0 },
+        { kHintTrail, Glyph::Trail, &TForm1::ShowTrail, 0 },
         { kHintSample, Glyph::Sample, &TForm1::FillSample, 10 },
     };
     viewButtons_ = new QButtonGroup(this);
@@ -451,11 +456,21 @@ void TForm1::RunCommand(AcCommand command)
     SetViews(true, false, false, false);
     resultsButton_->setChecked(true);
     RefreshComparison();
+    windows_.RefreshTrail();
 }
 
 void TForm1::ShowComparison()
 {
     drive::ui::ComparisonWindow& window = windows_.Comparison();
+    window.Refresh();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TForm1::ShowTrail()
+{
+    drive::ui::TrailWindow& window = windows_.Trail();
     window.Refresh();
     window.show();
     window.raise();

@@ -73,6 +73,8 @@ public:
     void ShowBar();
     // "Сравнение способов": the comparison window, shown without waiting, with the runs anew.
     void ShowComparison();
+    // "Ход расчета": the trail window, shown without waiting, with the trails anew.
+    void ShowTrail();
     // "Данные" → "Экспорт результатов (CSV)...".
     void ExportResults();
     void FillSample();

@@ -15,6 +15,7 @@
 #include "common/ui/programsettings.h"
 #include "common/ui/qtfiledialogs.h"
 #include "common/ui/recentfiles.h"
+#include "common/ui/trailwindow.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -40,6 +41,8 @@ AcProgram::AcProgram(std::unique_ptr<drive::FileDialogs> dialogs, std::unique_pt
     , editorFileDialogs_(std::make_unique<drive::ui::QtFileDialogs>(FileDialogName))
     , motorFileDialogs_(std::make_unique<drive::ui::QtFileDialogs>(FileDialogName))
 {
+    // Every run keeps its calculation trail for the trail window.
+    data_.keepTrails = true;
     const auto services = [this](DialogPrompter& prompter, drive::ui::QtFileDialogs& platformDialogs) {
         drive::FileDialogs& chosen = givenDialogs_ ? *givenDialogs_ : platformDialogs;
         recentDialogs_.push_back(std::make_unique<drive::ui::RecentFileDialogs>(chosen, *settings_));
@@ -110,6 +113,37 @@ void AcProgram::RefreshComparison()
 {
     if (comparison_)
         comparison_->Refresh();
+}
+
+drive::ui::TrailWindow& AcProgram::Trail()
+{
+    if (trail_)
+        return *trail_;
+    trailPrompter_ = std::make_unique<DialogPrompter>(nullptr);
+    trailPrompter_->AttachDialogs(*numberDialog_, *choiceDialog_);
+    trailFileDialogs_ = std::make_unique<drive::ui::QtFileDialogs>(FileDialogName);
+    drive::ui::TrailSource source;
+    source.trails = [this] { return LastTrails(data_); };
+    const auto dialogs
+        = [this]() -> drive::FileDialogs& { return givenDialogs_ ? *givenDialogs_ : *trailFileDialogs_; };
+    source.saveText = [this, dialogs](const std::vector<drive::CalculationTrail>& trails) {
+        Guarded(trail_.get(), [&] { SaveTrailText(trails, dialogs(), *trailPrompter_); });
+    };
+    source.exportCsv = [this, dialogs](const std::vector<drive::CalculationTrail>& trails) {
+        Guarded(trail_.get(), [&] { ExportTrailCsv(trails, dialogs(), *trailPrompter_); });
+    };
+    trail_ = std::make_unique<drive::ui::TrailWindow>(std::move(source));
+    trail_->setWindowIcon(ProgramIcon());
+    trail_->setAttribute(Qt::WA_QuitOnClose, false);
+    trailPrompter_->SetBoxParent(trail_.get());
+    trailFileDialogs_->SetParent(trail_.get());
+    return *trail_;
+}
+
+void AcProgram::RefreshTrail()
+{
+    if (trail_)
+        trail_->Refresh();
 }
 
 int RunProgram(int argc, char** argv, const TourStarter& startTour)

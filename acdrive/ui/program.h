@@ -18,6 +18,7 @@ class ComparisonWindow;
 class ProgramSettings;
 class QtFileDialogs;
 class RecentFileDialogs;
+class TrailWindow;
 } // namespace drive::ui
 
 namespace acdrive::ui {
@@ -33,7 +34,7 @@ class TForm1;
 // The acdrive program: its one working data set, zero-filled, the calculation menu's state,
 // and its windows, each created once for the whole run in this order: the main window, the
 // tachogram editor, the motor window, the splash window, the number dialog and the choice
-// dialog; the comparison window is made when first shown. All but the main window stay hidden
+// dialog; the comparison and trail windows are made when first shown. All but the main window stay hidden
 // until a command shows them. Each window gets its
 // collaborators when it is made. Needs a QApplication.
 class AcProgram : public AcWindows {
@@ -67,6 +68,8 @@ public:
     SplashWindow& Splash() override { return *splash_; }
     drive::ui::ComparisonWindow& Comparison() override;
     void RefreshComparison() override;
+    drive::ui::TrailWindow& Trail() override;
+    void RefreshTrail() override;
 
 private:
     AcWorkingData data_ {};
@@ -99,6 +102,11 @@ private:
     std::unique_ptr<DialogPrompter> comparisonPrompter_;
     std::unique_ptr<drive::ui::QtFileDialogs> comparisonFileDialogs_;
     std::unique_ptr<drive::ui::ComparisonWindow> comparison_;
+    // The trail window with the prompt service and file dialogs of its saves, made when first
+    // shown.
+    std::unique_ptr<DialogPrompter> trailPrompter_;
+    std::unique_ptr<drive::ui::QtFileDialogs> trailFileDialogs_;
+    std::unique_ptr<drive::ui::TrailWindow> trail_;
 };
 
 // Starts a screenshot tour over the running program; it saves its pictures into `folder`.

@@ -7,7 +7,8 @@
 
 namespace drive::ui {
 class ComparisonWindow;
-}
+class TrailWindow;
+} // namespace drive::ui
 
 namespace acdrive::ui {
 
@@ -35,6 +36,10 @@ public:
     virtual drive::ui::ComparisonWindow& Comparison() = 0;
     // Shows the runs anew in the comparison window, if it has been made.
     virtual void RefreshComparison() = 0;
+    // The calculation trail of the methods' last runs, made when first shown.
+    virtual drive::ui::TrailWindow& Trail() = 0;
+    // Shows the trails anew in the trail window, if it has been made.
+    virtual void RefreshTrail() = 0;
 };
 
 } // namespace acdrive::ui

@@ -61,6 +61,10 @@ inline constexpr const char* kHintShowChart = "Показать график т�
 // The comparison of the two systems: its item in "Расчет" and its tool button.
 inline constexpr const char* kMenuComparison = "Сравнение способов";
 inline constexpr const char* kHintComparison = "Сравнение способов: итоги цикла и затраты на энергию за год";
+// The calculation trail: its item in "Расчет" and its tool button after the comparison's.
+inline constexpr const char* kMenuTrail = "Ход расчета";
+inline constexpr const char* kHintTrail
+    = "Ход расчета: промежуточные величины и ответы последнего расчета каждой схемы по участкам";
 // Load diagram editor tool button hints
 inline constexpr const char* kHintDraw = "Построить графики";
 inline constexpr const char* kHintReset = "Сбросить данные тахограммы и нагрузочной диаграммы";

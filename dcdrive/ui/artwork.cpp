@@ -88,6 +88,26 @@ void Page(QPainter& p)
         p.drawLine(QPointF(7, y + 0.5), QPointF(y == 18 ? 13 : 17, y + 0.5));
 }
 
+// A page of outline lines (stretch headings, their quantities indented) under a magnifying glass.
+void TrailPage(QPainter& p)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 2.5, 15, 19));
+    for (const qreal top : { 6.5, 13.5 }) {
+        p.setPen(QPen(QColor(160, 40, 30), 1.5));
+        p.drawLine(QPointF(6.5, top), QPointF(12, top));
+        p.setPen(QPen(QColor(60, 60, 140), 1));
+        p.drawLine(QPointF(8.5, top + 2.5), QPointF(17, top + 2.5));
+        p.drawLine(QPointF(8.5, top + 5), QPointF(14.5, top + 5));
+    }
+    p.setPen(QPen(QColor(40, 40, 40), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(17.5, 18.5), QPointF(22, 23));
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setBrush(QColor(200, 230, 255, 170));
+    p.drawEllipse(QPointF(15, 16), 3.6, 3.6);
+}
+
 void Axes(QPainter& p)
 {
     p.setPen(QPen(QColor(40, 40, 40), 1.5));
@@ -229,6 +249,9 @@ QIcon ButtonIcon(ButtonImage image)
             break;
         case ButtonImage::Comparison:
             Comparison(p);
+            break;
+        case ButtonImage::Trail:
+            TrailPage(p);
             break;
         }
         p.end();

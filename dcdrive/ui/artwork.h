@@ -25,6 +25,7 @@ enum class ButtonImage {
     Calculate, // a calculator
     Exit, // an open door
     Comparison, // the systems' yearly costs as bars, the shorter ticked
+    Trail, // a page of outline lines under a magnifying glass
 };
 
 QIcon ButtonIcon(ButtonImage image);

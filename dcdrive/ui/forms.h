@@ -2,7 +2,8 @@
 
 namespace drive::ui {
 class ComparisonWindow;
-}
+class TrailWindow;
+} // namespace drive::ui
 
 namespace dcdrive::ui {
 
@@ -29,6 +30,9 @@ public:
     virtual drive::ui::ComparisonWindow& Comparison() = 0; // the two systems side by side, non-modal
     // Shows the calculations anew in the comparison window, if it has been made.
     virtual void RefreshComparison() = 0;
+    virtual drive::ui::TrailWindow& Trail() = 0; // the systems' calculation trails, non-modal
+    // Shows the trails anew in the trail window, if it has been made.
+    virtual void RefreshTrail() = 0;
 };
 
 } // namespace dcdrive::ui

@@ -6,6 +6,7 @@
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
 #include "common/ui/recentfiles.h"
+#include "common/ui/trailwindow.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
@@ -80,6 +81,9 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     calculation->addSeparator();
     connect(
         calculation->addAction(Text(kMenuComparison)), &QAction::triggered, this, &TForm1::ComparisonClick);
+    QAction* trail = calculation->addAction(Text(kMenuTrail));
+    trail->setObjectName(QStringLiteral("TrailItem"));
+    connect(trail, &QAction::triggered, this, &TForm1::TrailClick);
     QMenu* help = menu->addMenu(Text(kMenuHelp));
     QAction* contents = help->addAction(Text(kMenuHelpContents));
     contents->setObjectName(QStringLiteral("HelpItem"));
@@ -108,11 +112,12 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     speedButton7_ = MakeSpeedButton(coolBar, "SpeedButton7", ButtonImage::Chart, kHintShowChart);
     QToolButton* speedButton9
         = MakeSpeedButton(coolBar, "SpeedButton9", ButtonImage::Comparison, kHintComparison);
+    QToolButton* speedButton10 = MakeSpeedButton(coolBar, "SpeedButton10", ButtonImage::Trail, kHintTrail);
     QToolButton* speedButton8 = MakeSpeedButton(coolBar, "SpeedButton8", ButtonImage::Exit);
     for (QToolButton* button : { speedButton1, speedButton2, speedButton5, speedButton3 })
         coolBar->addWidget(button);
     coolBar->addSeparator();
-    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9 })
+    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9, speedButton10 })
         coolBar->addWidget(button);
     coolBar->addSeparator();
     auto* spring = new QWidget(coolBar);
@@ -137,6 +142,7 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     connect(speedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(speedButton7_, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
     connect(speedButton9, &QToolButton::clicked, this, &TForm1::ComparisonClick);
+    connect(speedButton10, &QToolButton::clicked, this, &TForm1::TrailClick);
     connect(speedButton8, &QToolButton::clicked, this, &QWidget::close);
 
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -260,6 +266,15 @@ void TForm1::ShowMotorWindowClick()
 void TForm1::ComparisonClick()
 {
     drive::ui::ComparisonWindow& window = forms_.Comparison();
+    window.Refresh();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TForm1::TrailClick()
+{
+    drive::ui::TrailWindow& window = forms_.Trail();
     window.Refresh();
     window.show();
     window.raise();

@@ -69,6 +69,8 @@ public:
     void OpenFile(const QString& path);
     // "Сравнение способов" (also SpeedButton9): the comparison window, shown without waiting.
     void ComparisonClick();
+    // "Ход расчета" (also SpeedButton10): the trail window, shown without waiting.
+    void TrailClick();
 
 protected:
     // Leaving the program (Выход, the frame, Alt+F4) with the editor's diagram or the motor

@@ -5,6 +5,7 @@
 #include "common/ui/programsettings.h"
 #include "common/ui/qtfiledialogs.h"
 #include "common/ui/recentfiles.h"
+#include "common/ui/trailwindow.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/aboutbox.h"
@@ -40,6 +41,8 @@ DcProgram::DcProgram(std::unique_ptr<drive::FileDialogs> dialogs, std::unique_pt
     , form1_(std::make_unique<TForm1>(services_, *this, *settings_))
 {
     prompter_.SetMainWindow(form1_.get());
+    // Every calculation keeps its trail for the trail window.
+    data_.keepTrails = true;
 }
 
 DcProgram::~DcProgram() = default;
@@ -67,8 +70,10 @@ TForm4& DcProgram::Form4()
 
 TForm5& DcProgram::Form5()
 {
-    if (!form5_)
+    if (!form5_) {
         form5_ = new TForm5(services_, form1_->Memo(), form1_.get());
+        QObject::connect(form5_, &TForm5::calculationEnded, form5_, [this] { RefreshTrail(); });
+    }
     return *form5_;
 }
 
@@ -81,8 +86,10 @@ TForm6& DcProgram::Form6()
 
 TForm7& DcProgram::Form7()
 {
-    if (!form7_)
+    if (!form7_) {
         form7_ = new TForm7(services_, form1_->Memo(), Form6(), form1_.get());
+        QObject::connect(form7_, &TForm7::calculationEnded, form7_, [this] { RefreshTrail(); });
+    }
     return *form7_;
 }
 
@@ -107,6 +114,29 @@ void DcProgram::RefreshComparison()
 {
     if (comparison_)
         comparison_->Refresh();
+}
+
+drive::ui::TrailWindow& DcProgram::Trail()
+{
+    if (trail_)
+        return *trail_;
+    drive::ui::TrailSource source;
+    source.trails = [this] { return LastTrails(data_); };
+    source.saveText = [this](const std::vector<drive::CalculationTrail>& trails) {
+        Guarded(trail_, [&] { SaveTrailText(trails, *dialogs_, prompter_); });
+    };
+    source.exportCsv = [this](const std::vector<drive::CalculationTrail>& trails) {
+        Guarded(trail_, [&] { ExportTrailCsv(trails, *dialogs_, prompter_); });
+    };
+    trail_ = new drive::ui::TrailWindow(std::move(source), form1_.get());
+    trail_->setWindowIcon(ProgramIcon());
+    return *trail_;
+}
+
+void DcProgram::RefreshTrail()
+{
+    if (trail_)
+        trail_->Refresh();
 }
 
 void DcProgram::ShowTachoEditor()

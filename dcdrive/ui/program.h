@@ -25,7 +25,7 @@ class TForm1;
 
 // The running program: its working data set, the dialogs through which the core asks, and the
 // seven windows: the main window first, the others hidden and shown modally on demand; and the
-// comparison of the two systems, shown without waiting.
+// comparison of the two systems and their calculation trail, shown without waiting.
 class DcProgram : public DcWindows, public DcForms {
 public:
     // `dialogs` takes the place of the platform's file dialogs (the tests give fixed names);
@@ -48,6 +48,8 @@ public:
     TForm7& Form7() override;
     drive::ui::ComparisonWindow& Comparison() override;
     void RefreshComparison() override;
+    drive::ui::TrailWindow& Trail() override;
+    void RefreshTrail() override;
 
     // The load diagram editor, modally.
     void ShowTachoEditor() override;
@@ -76,6 +78,7 @@ private:
     TForm6* form6_ = nullptr;
     TForm7* form7_ = nullptr;
     drive::ui::ComparisonWindow* comparison_ = nullptr;
+    drive::ui::TrailWindow* trail_ = nullptr;
 };
 
 // Starts a screenshot tour over the running program; it saves its pictures into `folder`.

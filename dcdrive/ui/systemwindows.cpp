@@ -231,6 +231,7 @@ void TForm5::Button1Click()
             == CalculationEnd::Completed)
             accept();
     });
+    emit calculationEnded();
 }
 
 TForm6::TForm6(DcServices& services, DcForms& forms, QWidget* parent)
@@ -369,6 +370,7 @@ void TForm7::SpeedButton1Click()
             == CalculationEnd::Completed)
             accept();
     });
+    emit calculationEnded();
 }
 
 void TForm7::SpeedButton2Click()

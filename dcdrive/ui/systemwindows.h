@@ -28,6 +28,10 @@ public:
     // "ОК": CalculateGeneratorMotor.
     void Button1Click();
 
+signals:
+    // A calculation has run, to its end or not: its trail is the system's last.
+    void calculationEnded();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -71,6 +75,10 @@ public:
     void SpeedButton1Click();
     // Closes the window.
     void SpeedButton2Click();
+
+signals:
+    // A calculation has run, to its end or not: its trail is the system's last.
+    void calculationEnded();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -43,6 +43,31 @@ TEST(Trail, CsvHasARowPerEntryAndEndsWithTheStop)
     EXPECT_EQ(csv, expected);
 }
 
+// Several runs as one text: each under its title on one line, an empty line between runs.
+TEST(Trail, TextOfSeveralRunsTitlesEachRun)
+{
+    drive::CalculationTrail first;
+    drive::TrailRecorder r(&first, "Регулирование переменного напряжения\rв цепи статора");
+    r.BeginStretch(1);
+    r.Record("T", 0.5, "с");
+    const std::string expected = "Регулирование переменного напряжения в цепи статора\n"
+                                 "Участок №1\n"
+                                 "  T = 0,5 с\n"
+                                 "\n"
+                                 "Способ\n"
+                                 "Перед участками\n"
+                                 "  P0 = 1139,49 Вт\n"
+                                 "Участок №1 (пуск)\n"
+                                 "  Участок №1 Время торможения: 0,25\n"
+                                 "  sa = 1\n"
+                                 "  Торможение: участок №1: Противовключением\n"
+                                 "Участок №2\n"
+                                 "  E = 0,333333 Дж\n"
+                                 "Расчет остановлен: Деление на ноль, участок №2\n";
+    EXPECT_EQ(drive::TrailsText({ first, StoppedTrail() }), expected);
+    EXPECT_EQ(drive::TrailsText({}), "");
+}
+
 TEST(Trail, RecorderWithoutTrailRecordsNothing)
 {
     drive::TrailRecorder r;

@@ -9,6 +9,7 @@
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
 #include "common/ui/comparisonwindow.h"
+#include "common/ui/trailwindow.h"
 #include "uitestsupport.h"
 
 #include <QTest>
@@ -37,8 +38,10 @@ QWidget* Window(AcProgram& program, int index)
         return &program.motorWindow();
     case 3:
         return &program.splash();
-    default:
+    case 4:
         return &program.Comparison();
+    default:
+        return &program.Trail();
     }
 }
 
@@ -47,7 +50,7 @@ QWidget* Window(AcProgram& program, int index)
 void TextFitTest::everyWindowShowsItsTextsInFull_data()
 {
     AddFontAndWindowRows(
-        { "main window", "load diagram editor", "motor window", "splash window", "comparison" });
+        { "main window", "load diagram editor", "motor window", "splash window", "comparison", "trail" });
 }
 
 void TextFitTest::everyWindowShowsItsTextsInFull()

@@ -3,6 +3,7 @@
 #include "tests/support/ui/textfit.h"
 
 #include "common/ui/comparisonwindow.h"
+#include "common/ui/trailwindow.h"
 #include "dcdrive/ui/aboutbox.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/motorwindow.h"
@@ -41,8 +42,10 @@ QWidget* Window(dcdrive::ui::DcProgram& program, int index)
         return &program.Form6();
     case 6:
         return &program.Form7();
-    default:
+    case 7:
         return &program.Comparison();
+    default:
+        return &program.Trail();
     }
 }
 
@@ -51,7 +54,7 @@ QWidget* Window(dcdrive::ui::DcProgram& program, int index)
 void TextFitTest::everyWindowShowsItsTextsInFull_data()
 {
     AddFontAndWindowRows({ "main window", "motor window", "about box", "load diagram editor",
-        "generator-motor input", "converter-motor input", "coefficients", "comparison" });
+        "generator-motor input", "converter-motor input", "coefficients", "comparison", "trail" });
 }
 
 void TextFitTest::everyWindowShowsItsTextsInFull()
