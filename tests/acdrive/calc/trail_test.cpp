@@ -133,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Methods, SampleTrail,
         TrailCase { "voltage_regulator_plugging", AcCommand::VoltageRegulator, WoundRotorSample,
             { "1", "0,9", "1", "2" }, Efficiency::WorkOverEnergy,
             { "sa", "sb", "Mдин", "M", "M/Mдин", "A1", "A2", "A3", "ΔA", "Aдоб", "P2", "cos φ", "Wк", "P2·T",
-                "E", "Qe", "η" } }),
+                "E", "Qe", "η" } },
+        TrailCase { "pulse_plugging", AcCommand::Pulse, WoundRotorSample, { "1", "2", "1", "2" },
+            Efficiency::WorkOverEnergy,
+            { "Mдин", "M", "Wк", "s̄", "ΔA", "P2", "s(M)", "cos φ", "P2·T", "E", "Qe", "η" } },
+        TrailCase { "multi_speed_dynamic_braking", AcCommand::MultiSpeed, TwoSpeedSample, { "1", "10" },
+            Efficiency::WorkOverWorkAndLosses,
+            { "M", "sa", "sb", "ΔWм", "Wк", "Eм", "ΔA", "P2", "cos φ", "P2·T", "E", "Qe", "η" } }),
     drivetest::CaseName());
 
 // The answers are recorded where they were given: the braking choice of the mains-fed run in
