@@ -143,6 +143,7 @@ inline constexpr char kNoTrailYet[]
     = "Пока нечего показать: выполните расчет любым способом. Здесь появляется ход последнего "
       "расчета каждого способа — по участкам, с промежуточными величинами и ответами на вопросы, "
       "в том порядке, в каком они вычислялись.";
+// Follows a stopped run's title after a dash.
 inline constexpr char kTrailStoppedMark[] = "остановлен";
 inline constexpr char kCopyTrailButton[] = "Копировать";
 inline constexpr char kSaveTrailTextButton[] = "Сохранить текст...";

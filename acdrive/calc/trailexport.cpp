@@ -1,6 +1,7 @@
 #include "acdrive/calc/trailexport.h"
 
 #include "acdrive/calc/comparison.h"
+#include "common/exporttext.h"
 #include "common/filebytes.h"
 
 #include <optional>
@@ -35,7 +36,7 @@ bool SaveTrailText(const std::vector<drive::CalculationTrail>& trails, drive::Fi
         && !prompter.AskYesNo("Такой фаил уже существует вы хотите его заменить?"))
         return false;
     try {
-        drive::WriteFileAtomically(path, drive::TrailsText(trails));
+        drive::WriteFileAtomically(path, drive::ExportText(drive::TrailsText(trails)));
     } catch (const drive::FileCreateError&) {
         prompter.ShowNotice("Не могу сохранить фаил: " + path);
         return false;

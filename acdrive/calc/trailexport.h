@@ -21,11 +21,12 @@ std::vector<drive::CalculationTrail> LastTrails(const AcWorkingData& data);
 bool ExportTrailCsv(const std::vector<drive::CalculationTrail>& trails, drive::FileDialogs& dialogs,
     drive::Prompter& prompter);
 
-// The window's text save: drive::TrailsText of the trails under the name chosen in the save
-// dialog (drive::kTrailTextFilter), ".txt" appended unless it ends in it. An existing file is
-// replaced only after "Такой фаил уже существует вы хотите его заменить?" is answered Yes; the
-// file is written as a whole, and one that cannot be created is reported as
-// "Не могу сохранить фаил: " + name. True when a file was written.
+// The window's text save: drive::TrailsText of the trails, written as the exports write texts
+// (drive::ExportText), under the name chosen in the save dialog (drive::kTrailTextFilter),
+// ".txt" appended unless it ends in it. An existing file is replaced only after "Такой фаил уже
+// существует вы хотите его заменить?" is answered Yes; the file is written as a whole, and one
+// that cannot be created is reported as "Не могу сохранить фаил: " + name. True when a file was
+// written.
 bool SaveTrailText(const std::vector<drive::CalculationTrail>& trails, drive::FileDialogs& dialogs,
     drive::Prompter& prompter);
 

@@ -122,17 +122,20 @@ void TrailWindow::FillTree()
     }
     tree_->clear();
     for (const CalculationTrail& trail : trails_) {
-        auto* run = new QTreeWidgetItem(tree_, { Text(QuestionLine(trail.method)) });
+        // The run's and the stretches' headings span the columns, so that they show whole.
+        QString title = Text(QuestionLine(trail.method));
+        if (trail.stopped)
+            title += QStringLiteral(" — ") + Text(kTrailStoppedMark);
+        auto* run = new QTreeWidgetItem(tree_, { title });
         QFont bold = run->font(0);
         bold.setBold(true);
         run->setFont(0, bold);
-        if (trail.stopped) {
-            run->setText(1, Text(kTrailStoppedMark));
+        run->setFirstColumnSpanned(true);
+        if (trail.stopped)
             run->setForeground(0, kStoppedInk);
-            run->setForeground(1, kStoppedInk);
-        }
         for (const TrailStretch& stretch : trail.stretches) {
             auto* heading = new QTreeWidgetItem(run, { Text(TrailStretchHeading(stretch)) });
+            heading->setFirstColumnSpanned(true);
             for (const TrailEntry& entry : stretch.entries) {
                 const bool quantity = entry.kind == TrailEntry::Kind::Quantity;
                 auto* row = new QTreeWidgetItem(heading,

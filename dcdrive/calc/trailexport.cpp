@@ -1,5 +1,6 @@
 #include "dcdrive/calc/trailexport.h"
 
+#include "common/exporttext.h"
 #include "common/filebytes.h"
 #include "dcdrive/calc/comparison.h"
 
@@ -31,7 +32,8 @@ bool SaveTrailText(const std::vector<drive::CalculationTrail>& trails, drive::Fi
     if (!chosen || chosen->empty())
         return false;
     try {
-        drive::WriteFileAtomically(drive::TrailTextFileName(*chosen), drive::TrailsText(trails));
+        drive::WriteFileAtomically(
+            drive::TrailTextFileName(*chosen), drive::ExportText(drive::TrailsText(trails)));
     } catch (const drive::FileCreateError&) {
         prompter.ShowNotice("Ошибка при сохранении файла " + *chosen);
         return false;

@@ -21,10 +21,10 @@ std::vector<drive::CalculationTrail> LastTrails(const DcWorkingData& data);
 bool ExportTrailCsv(const std::vector<drive::CalculationTrail>& trails, drive::FileDialogs& dialogs,
     drive::Prompter& prompter);
 
-// The window's text save: drive::TrailsText of the trails under the name chosen in the save
-// dialog (drive::kTrailTextFilter), ".txt" appended unless it ends in it, written as a whole; a
-// file that cannot be created is reported as "Ошибка при сохранении файла " + the chosen name.
-// True when a file was written.
+// The window's text save: drive::TrailsText of the trails, written as the exports write texts
+// (drive::ExportText), under the name chosen in the save dialog (drive::kTrailTextFilter),
+// ".txt" appended unless it ends in it, written as a whole; a file that cannot be created is
+// reported as "Ошибка при сохранении файла " + the chosen name. True when a file was written.
 bool SaveTrailText(const std::vector<drive::CalculationTrail>& trails, drive::FileDialogs& dialogs,
     drive::Prompter& prompter);
 

@@ -8,6 +8,7 @@
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/mainwindow.h"
 #include "acdrive/ui/program.h"
+#include "common/exporttext.h"
 #include "common/filedialogs.h"
 #include "common/ui/trailwindow.h"
 #include "uitestsupport.h"
@@ -115,13 +116,13 @@ void TrailTest::runsFillTheOpenWindowAndTheTrailIsExported()
     }
     QCOMPARE(tree.topLevelItemCount(), 2);
     QTreeWidgetItem* stopped = tree.topLevelItem(0);
-    QCOMPARE(stopped->text(0), QStringLiteral("Регулирование переменного напряжения в цепи статора"));
-    QCOMPARE(stopped->text(1), QStringLiteral("остановлен"));
+    QCOMPARE(
+        stopped->text(0), QStringLiteral("Регулирование переменного напряжения в цепи статора — остановлен"));
     QCOMPARE(stopped->child(stopped->childCount() - 1)->text(0),
         QStringLiteral("Расчет остановлен: вопрос отменен"));
     QVERIFY(!Child(tree.topLevelItem(1), QStringLiteral("Участок №1 (пуск)"))->isExpanded());
 
-    // Copied and saved as text: the same text.
+    // Copied as the window shows it, and saved as the exports write texts.
     const QString text = QString::fromStdString(drive::TrailsText(acdrive::LastTrails(program.data())));
     QVERIFY(text.contains(QStringLiteral("\n\n") + kRheostatTitle + QStringLiteral("\nПеред участками\n")));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("CopyButton")), Qt::LeftButton);
@@ -130,7 +131,7 @@ void TrailTest::runsFillTheOpenWindowAndTheTrailIsExported()
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SaveTextButton")), Qt::LeftButton);
     QFile saved(folder.filePath(QStringLiteral("ход.txt")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(saved.readAll()), text);
+    QCOMPARE(saved.readAll(), QByteArray::fromStdString(drive::ExportText(text.toStdString())));
 
     // The CSV: the heading row, a row per entry in full, the stop as a row of its own.
     QVERIFY(exportButton->isEnabled());
