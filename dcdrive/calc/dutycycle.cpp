@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/numbertext.h"
+#include "dcdrive/calc/energybalance.h"
 
 #include <algorithm>
 #include <charconv>
@@ -191,6 +192,22 @@ std::optional<DutyCycleEnd> WalkStretch(
 
 } // namespace
 
+void RecordSystemConstants(DcWorkingData& data)
+{
+    drive::TrailRecorder& trail = data.trail;
+    if (!trail.recording())
+        return;
+    trail.Record("c", data.emfCoefficient, "В·с");
+    trail.Record("W0", data.idealNoLoadSpeed, "рад/с");
+    trail.Record("Mн", data.nominalTorque, "Н·м");
+    trail.Record("Iн", data.nominalCurrent, "А");
+    trail.Record("R", data.circuitResistance, "Ом");
+    trail.Record("Tм", data.mechTimeConstant, "с");
+    trail.Record("β", data.motorStiffness, "Н·м·с");
+    trail.Record("Pв", data.fieldPower, "Вт");
+    trail.Record("ΔPк", data.nominalConstantLosses, "Вт");
+}
+
 DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sourceData,
     drive::Prompter& prompter, drive::LineSink& memo)
 {
@@ -261,6 +278,9 @@ bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prom
             + " А > Iн=" + drive::FormatNumber(data.nominalCurrent) + " A");
     }
     memo.AppendLine("К.П.Д.=" + FormatWhole((100 * eta).value()) + " %");
+    // A figure that breaks the energy balance is named under the efficiency.
+    for (const std::string& line : drive::BalanceNoticeLines(CheckEnergyBalance(data, true)))
+        memo.AppendLine(line);
     if (sourceData)
         AppendSourceData(data, memo);
     return true;

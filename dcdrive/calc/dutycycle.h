@@ -88,6 +88,10 @@ private:
     DcWorkingData& data_;
 };
 
+// Records the constants both systems compute before their first stretch: c, W0, Mн, Iн, R, Tм,
+// β, Pв and ΔPк.
+void RecordSystemConstants(DcWorkingData& data);
+
 // The question asked when a stretch demands more acceleration than the motor allows.
 inline constexpr const char* kAccelerationQuestion
     = "ЭД не проходит по допустимому цскорению Edop<Eзад ! Будете изменять тахограмму?";
@@ -110,7 +114,8 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
 // 0), the lines "Асум=" and "Рэ.сум=", the heating current, the actual duty factor (every
 // standstill counted as pause) and its deviation (above 10 the message
 // "ЭД не проходит по ПВ,% ! ПВр=...%ПВд=...%" is shown and appended, and false is returned),
-// the equivalent current line, the heating check, the efficiency line and, with `sourceData`,
+// the equivalent current line, the heating check, the efficiency line, a line per broken
+// energy-balance invariant (CheckEnergyBalance) and, with `sourceData`,
 // the common source-data lines. True when every line was written.
 bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prompter, drive::LineSink& memo);
 
