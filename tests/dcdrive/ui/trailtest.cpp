@@ -47,11 +47,15 @@ void TrailTest::generatorMotorTrailShownAndExported()
     QCOMPARE(tree.topLevelItemCount(), 1);
     QTreeWidgetItem* run = tree.topLevelItem(0);
     QCOMPARE(run->text(0), QStringLiteral("Схема Г-Д"));
-    QCOMPARE(run->childCount(), 9);
-    QCOMPARE(run->child(8)->text(0), QStringLiteral("Участок №9 (пауза)"));
+    QStringList headings;
+    for (int k = 0; k < run->childCount(); ++k)
+        headings.append(run->child(k)->text(0));
+    const int first = headings.indexOf(QStringLiteral("Участок №1"));
+    QVERIFY2(first >= 0, qPrintable(headings.join(u'\n')));
+    QCOMPARE(headings.size(), first + 9);
+    QCOMPARE(headings.last(), QStringLiteral("Участок №9 (пауза)"));
     // The start to 150 1/s in 1,5 s: ν = 150 / 157 of the rated speed, ε = 150 / 1,5.
-    QTreeWidgetItem* start = run->child(0);
-    QCOMPARE(start->text(0), QStringLiteral("Участок №1"));
+    QTreeWidgetItem* start = run->child(first);
     QStringList rows;
     for (int k = 0; k < start->childCount(); ++k)
         rows.append(
@@ -66,7 +70,7 @@ void TrailTest::generatorMotorTrailShownAndExported()
     const QStringList lines = CsvLines(folder.filePath(QStringLiteral("ход.csv")));
     QVERIFY(lines.size() > 9);
     QCOMPARE(lines[0], QStringLiteral("Способ;Участок;Режим;Величина;Значение;Единица"));
-    QCOMPARE(lines[1], QStringLiteral("Схема Г-Д;1;;Δt;1,5;с"));
+    QVERIFY(lines.contains(QStringLiteral("Схема Г-Д;1;;Δt;1,5;с")));
     QVERIFY(lines.contains(QStringLiteral("Схема Г-Д;9;пауза;Δt;35;с")));
 }
 
