@@ -50,7 +50,7 @@ void TrailTest::generatorMotorTrailShownAndExported()
     QStringList headings;
     for (int k = 0; k < run->childCount(); ++k)
         headings.append(run->child(k)->text(0));
-    const int first = headings.indexOf(QStringLiteral("Участок №1"));
+    const int first = static_cast<int>(headings.indexOf(QStringLiteral("Участок №1")));
     QVERIFY2(first >= 0, qPrintable(headings.join(u'\n')));
     QCOMPARE(headings.size(), first + 9);
     QCOMPARE(headings.last(), QStringLiteral("Участок №9 (пауза)"));
