@@ -488,8 +488,8 @@ void Calculation::FirstSpeedBraking()
         = AskChoice("Торможение,  участок №" + StretchNumber() + ":", " Динамическое ", " Противовключением");
     if (dynamic) {
         d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
-        const Real current
-            = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
+        const Real current = AskDcBrakingCurrent(
+            StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
         const Real dc = DcEnergy(current, duration_);
         SetEnergies(dc, 0);
         d_.stretchLosses[i_] = (absorbed + dc).value();
@@ -542,8 +542,8 @@ void Calculation::RegenerativeBraking()
 
     if (omegaE_ == 0) {
         if (AskChoice(" Торможение,  участок №" + StretchNumber(), " Динамическое  ", " Противовключением")) {
-            const Real current
-                = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока  ");
+            const Real current = AskDcBrakingCurrent(
+                StretchLine("Динамическое торможение участок №") + "Величина постоянного тока  ");
             const Real dc = DcEnergy(current, rest);
             AddEnergies(dc, 0);
             AddLosses(DynamicBrakingLosses(omegaA, rest, dc));
