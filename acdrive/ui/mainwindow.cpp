@@ -102,6 +102,7 @@ TForm1::TForm1(
     setCentralWidget(central);
     menuStatus_ = new QLabel(this);
     menuStatus_->setObjectName(QStringLiteral("MenuStatus"));
+    menuStatus_->setWordWrap(true); // a long reason takes a second line instead of being cut off
     statusBar()->addWidget(menuStatus_, 1);
     BuildMenu();
     BuildToolBar(toolBar_);
@@ -350,7 +351,9 @@ void TForm1::ApplyMenu()
         action->setToolTip(reason);
         action->setStatusTip(reason);
     }
-    menuStatus_->setText(QString::fromStdString(CalculationMenuStatus(data_, services_.menu)));
+    const QString status = QString::fromStdString(CalculationMenuStatus(data_, services_.menu));
+    menuStatus_->setText(status);
+    menuStatus_->setToolTip(status);
 }
 
 QAction* TForm1::calculationAction(AcCommand command) const
