@@ -29,13 +29,30 @@ endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
         FILES_MATCHING PATTERN "*.tah" PATTERN "*.mot" PATTERN "*.dpt" PATTERN "*.answers")
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The copyright in Debian's machine-readable format and the changelog, compressed as Debian keeps
+# it, where every package has them. The changelog's newest entry names the version being built.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^drivecalc \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog does not begin with an entry for ${PROJECT_VERSION}: ${changelog_head}")
+endif()
+set(changelog_copy ${PROJECT_BINARY_DIR}/packaging/changelog)
+add_custom_command(OUTPUT ${changelog_copy}.gz
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog_copy}
+                   COMMAND gzip -9nf ${changelog_copy}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog VERBATIM)
+add_custom_target(drive_changelog ALL DEPENDS ${changelog_copy}.gz)
+install(FILES ${changelog_copy}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME drivecalc)
 set(CPACK_PACKAGE_VENDOR "drivecalc developers")
-set(CPACK_PACKAGE_CONTACT "drivecalc developers <drivecalc@localhost>")
+set(CPACK_PACKAGE_CONTACT "drivecalc developers <drivecalc@drivecalc.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Energy indicators of induction-motor and DC-motor drives")
+# Lines of at most 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "acdrive and dcdrive calculate, stretch by stretch of a duty cycle, the motor losses, mains energy and power, reactive power, efficiency and power factor of electric drives; drivecalc repeats a calculation with recorded answers.")
+    "acdrive and dcdrive calculate, stretch by stretch of a duty cycle, the motor
+losses, mains energy and power, reactive power, efficiency and power factor of
+electric drives; drivecalc repeats a calculation with recorded answers.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

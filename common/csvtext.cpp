@@ -1,6 +1,7 @@
 #include "common/csvtext.h"
 
 #include "common/cycletotals.h"
+#include "common/exporttext.h"
 #include "common/filenames.h"
 #include "common/numbertext.h"
 
@@ -36,7 +37,7 @@ void CsvText::AddRow(const std::vector<std::string>& fields)
     for (std::size_t k = 0; k < fields.size(); ++k) {
         if (k > 0)
             text_ += ';';
-        text_ += Field(fields[k]);
+        text_ += Field(ExportText(fields[k]));
     }
     text_ += "\r\n";
 }

@@ -10,7 +10,8 @@
 
 namespace drive {
 
-// A CSV text built row by row; a field holding ";", a quote or a line break is quoted.
+// A CSV text built row by row; a field holding ";", a quote or a line break is quoted. Fields
+// are written as ExportText makes them, so a filter for a Russian word finds every row.
 class CsvText {
 public:
     CsvText();

@@ -207,7 +207,7 @@ void WriteQuestions(
         w.Key("text");
         w.String(q.text);
         w.Key("answer");
-        w.String(q.answer);
+        w.Verbatim(q.answer);
         w.EndObject();
     }
     w.EndArray();

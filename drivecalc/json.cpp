@@ -1,5 +1,7 @@
 #include "drivecalc/json.h"
 
+#include "common/exporttext.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -128,6 +130,12 @@ void JsonWriter::Key(const std::string& key)
 }
 
 void JsonWriter::String(const std::string& value)
+{
+    BeforeValue();
+    text_ += JsonQuote(drive::ExportText(value));
+}
+
+void JsonWriter::Verbatim(const std::string& value)
 {
     BeforeValue();
     text_ += JsonQuote(value);

@@ -13,7 +13,11 @@ public:
     void EndArray();
     // The key of the next value inside an object.
     void Key(const std::string& key);
+    // A text of the programs (a label, a report line, a message), with the Latin look-alikes
+    // inside Russian words written as Cyrillic letters (drive::ExportText).
     void String(const std::string& value);
+    // A string exactly as given: a file name, an answer as it was typed.
+    void Verbatim(const std::string& value);
     // A number with full round-trip precision; null when it is not finite.
     void Number(double value);
     void Integer(long long value);

@@ -124,7 +124,7 @@ int CheckFile(const MotorOptions& o, const Console& console)
     w.Key("program");
     w.String("motor");
     w.Key("file");
-    w.String(o.checkFile);
+    w.Verbatim(o.checkFile);
     WriteCheckRows(w, check);
     w.EndObject();
     console.out << w.text() << '\n';

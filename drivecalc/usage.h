@@ -119,7 +119,8 @@ stopped in (null: before the first). dc prints the memo lines (messages on stder
 quantities, the stretches, the totals and the cycle. When the answers run out, the JSON names
 the question that found none: "unanswered": {"kind", "text", "options"} in that run (dc: at
 the top level). JSON text is always valid UTF-8: bytes of another encoding in a name or an
-answer become U+FFFD.
+answer become U+FFFD. In the texts of the JSON and the CSV a Latin letter that looks like a
+Cyrillic one inside a Russian word is written as the Cyrillic letter.
 
 Exit status:
   0  the runs ended as the calculations decide

@@ -11,7 +11,7 @@ packages=(
   qt6-translations-l10n
   libxkbcommon-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra
-  dpkg-dev file clang-format
+  dpkg-dev file clang-format lintian
   desktop-file-utils shared-mime-info libxml2-utils
 )
 

@@ -119,6 +119,10 @@ void Calculation::ComputeConstants()
     d_.ratedTorque = mn_.value();
     d_.slipStiffness = beta_.value();
     d_.constantLosses = p0_.value();
+    Note("Mн", mn_, "Н·м");
+    Note("β", beta_, "Н·м");
+    Note("P0", p0_, "Вт");
+    Note("kR", kR_);
 }
 
 void Calculation::LoadStretch(int i)
@@ -142,14 +146,20 @@ void Calculation::StartStretch()
 {
     d_.stretchLabels[i_] = " пуск ";
     const Real m = (omegaB_ - omegaA_) * inertia_ / duration_ + mc_;
+    Note("Mдин", m - mc_, "Н·м");
+    Note("M", m, "Н·м");
     const Real losses = CopperLosses(m, duration_);
     const Real dEk = (drive::Sqr(omegaB_) - drive::Sqr(omegaA_)) * inertia_ / 2;
     const Real shaft = (omegaB_ + omegaA_) * mc_ / 2;
+    Note("ΔA", losses, "Дж");
+    Note("Wк", dEk, "Дж");
+    Note("P2", shaft, "Вт");
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     if (d_.converterKind != kCurrentSourceInverter) {
         // The method's empirical power-factor curve of a start, not an equivalent-circuit value.
         const Real pf = 0.6 * (drive::Sqr(m / mn_) * (cN_ - 0.6) + 0.2);
+        Note("cos φ", pf);
         d_.stretchPowerFactor[i_] = pf.value();
         const Real e = (dEk + losses + shaft * duration_) / etaC_;
         SetEnergies(e, TanPhi(pf) * e);
@@ -179,9 +189,13 @@ void Calculation::SteadyStretch()
     // rule, slip 0 (the motor turns at the converter's synchronous speed).
     const Real s = mc_ == 0 ? Real(0) : SlipFromTorque(d_.motor, mc_);
     const Real alpha = omegaA_ / omega0_ + s;
+    Note("s", s);
+    Note("α", alpha);
     // The method's constant losses grow with the relative frequency as alpha^1.3.
     const Real losses = (drive::Power(alpha, 1.3) * p0_ + mc_ * s * omega0_ * kR_) * duration_;
     const Real shaft = omegaA_ * mc_;
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     if (d_.converterKind != kCurrentSourceInverter) {
@@ -191,6 +205,7 @@ void Calculation::SteadyStretch()
         const Real relativeSpeed = omegaA_ == 0 ? RealExpr(0) : drive::Power(omegaA_ / omegaN_, 0.33);
         const Real pf
             = (drive::Sqrt(mc_ / mn_) * (cN_ - 0.6) + 0.2) * (0.6 + 0.8 * drive::Exp(-relativeSpeed));
+        Note("cos φ", pf);
         d_.stretchPowerFactor[i_] = pf.value();
         const Real e = (shaft * duration_ + losses) / etaC_;
         SetEnergies(e, TanPhi(pf) * e);
@@ -205,6 +220,7 @@ void Calculation::BrakingStretch()
 {
     d_.stretchLabels[i_] = " торможение ";
     const Real mbr = (omegaA_ - omegaB_) * inertia_ / duration_ - mc_;
+    Note("Mт", mbr, "Н·м");
     if (mbr <= 0) {
         // The load alone slows the drive at least this fast: the motor drives, it does not brake.
         SlowDownUnderLoad(-mbr);
@@ -214,14 +230,19 @@ void Calculation::BrakingStretch()
     // Without inertia the drive stores nothing and returns nothing; the share would be 0 / 0 there.
     const Real kinetic = (drive::Sqr(omegaA_) - drive::Sqr(omegaB_)) * inertia_ / 2;
     const Real eb = kinetic == 0 ? RealExpr(0) : kinetic * mbr / (mbr + mc_);
+    Note("Wк", kinetic, "Дж");
+    Note("Eр", eb, "Дж");
     d_.brakingEnergy = eb.value();
     const Real losses = CopperLosses(mbr, duration_);
+    Note("ΔA", losses, "Дж");
     d_.stretchLosses[i_] = losses.value();
     const Real shaft = (losses - eb) / duration_;
     d_.stretchShaftPower[i_] = shaft.value();
     const Real e = shaft * duration_;
     if (d_.converterKind == kVoltageSourceInverter) {
         const Real pf = -0.576; // the method's fixed power factor of energy returned to the supply
+        Note("P2", shaft, "Вт");
+        Note("cos φ", pf);
         d_.stretchPowerFactor[i_] = pf.value();
         SetEnergies(e, drive::Abs(e) * TanPhi(pf));
     } else {
@@ -235,14 +256,18 @@ void Calculation::SlowDownUnderLoad(Real m)
 {
     drivenSlowDown_ = true;
     d_.brakingEnergy = 0;
+    Note("M", m, "Н·м");
     const Real losses = CopperLosses(m, duration_);
     const Real shaft = m * (omegaA_ + omegaB_) / 2; // the motor's own output
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     const Real e = (shaft * duration_ + losses) / etaC_;
     if (d_.converterKind != kCurrentSourceInverter) {
         // The start's empirical power-factor curve at the motor's torque.
         const Real pf = 0.6 * (drive::Sqr(m / mn_) * (cN_ - 0.6) + 0.2);
+        Note("cos φ", pf);
         d_.stretchPowerFactor[i_] = pf.value();
         SetEnergies(e, TanPhi(pf) * e);
     } else {
@@ -257,6 +282,7 @@ void Calculation::ReversalStretch()
     const Real tb = AskBrakingTime(
         "Участок №" + StretchNumber() + " - реверс " + "\r" + "Время торможения:", duration_.value());
     const Real tm = duration_ - tb;
+    Note("Tдв", tm, "с");
     d_.motoringTime = tm.value();
     // The braking part draws nothing from the supply and its losses are not counted.
     d_.stretchShaftPower[i_] = 0;
@@ -265,14 +291,19 @@ void Calculation::ReversalStretch()
     SetEnergies(e, qe);
 
     const Real macc = omegaB_ * inertia_ / tm + mc_;
+    Note("M", macc, "Н·м");
     const Real losses = CopperLosses(macc, tm);
     const Real dEk = drive::Sqr(omegaB_) * inertia_ / 2;
     const Real shaft = omegaB_ * mc_ / 2;
+    Note("ΔA", losses, "Дж");
+    Note("Wк", dEk, "Дж");
+    Note("P2", shaft, "Вт");
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     if (d_.converterKind != kCurrentSourceInverter) {
         // The method's empirical power-factor curve, here with the square root of the torque ratio.
         const Real pf = 0.6 * (drive::Sqrt(macc / mn_) * (cN_ - 0.6) + 0.2);
+        Note("cos φ", pf);
         d_.stretchPowerFactor[i_] = pf.value();
         e = e + (dEk + losses + shaft * tm) / etaC_; // shaft work over the motoring time Tm
         qe = TanPhi(pf) * e + qe;

@@ -126,6 +126,8 @@ void Calculation::Run(drive::LineSink& resultsPane)
         const Real sn = m.ratedSlip;
         const Real pc = 1000 * Real(m.ratedPower) * ((1 - eta) / eta - sn / (1 - sn) * CopperLossRatio(j));
         d_.stepConstantLosses[j] = pc.value();
+        if (d_.trail.recording())
+            Note(("P0(" + std::to_string(j) + ")").c_str(), pc, "Вт");
     }
     WalkStretches(resultsPane);
 }
@@ -228,6 +230,12 @@ MotoringStage Calculation::Motoring(int j, Real omegaA, Real omegaB, Real t) con
         + d_.stepConstantLosses[j] * t;
     stage.kinetic = (drive::Sqr(omegaB) - drive::Sqr(omegaA)) * inertia_ / 2;
     stage.useful = (omegaB + omegaA) * mc_ / 2 * t;
+    Note("M", stage.torque, "Н·м");
+    Note("sa", stage.slipA);
+    Note("sb", stage.slipB);
+    Note("ΔWм", stage.losses, "Дж");
+    Note("Wк", stage.kinetic, "Дж");
+    Note("Eм", stage.useful, "Дж");
     return stage;
 }
 
@@ -244,6 +252,12 @@ RegenerativeStage Calculation::Regenerative(int j, Real omegaA, Real omegaB, Rea
     stage.losses = CopperLossRatio(j) * (drive::Sqr(stage.slipA) - drive::Sqr(stage.slipB))
             * drive::Sqr(omega0) * inertia_ / 2 * share
         + d_.stepConstantLosses[j] * t;
+    Note("Mт", stage.torque, "Н·м");
+    Note("sa", stage.slipA);
+    Note("sb", stage.slipB);
+    Note("kт", share);
+    Note("Eр", stage.returned, "Дж");
+    Note("ΔWр", stage.losses, "Дж");
     return stage;
 }
 
@@ -293,6 +307,12 @@ DecelerationStage Calculation::Deceleration(int j, Real omegaA, Real omegaB, Rea
             * kR * m / mdec
         + d_.stepConstantLosses[j] * t;
     stage.useful = m * (omegaA + omegaB) / 2 * t;
+    Note("Mзам", mdec, "Н·м");
+    Note("M", m, "Н·м");
+    Note("sa", stage.slipA);
+    Note("sb", stage.slipB);
+    Note("ΔWд", stage.losses, "Дж");
+    Note("Eд", stage.useful, "Дж");
     return stage;
 }
 
@@ -323,8 +343,11 @@ void Calculation::DirectStart()
     d_.stretchLosses[i_] = losses.value();
     const Real shaft = drive::Abs((omegaE_ + omegaS_) * d_.workTorque[i_]) / 2;
     d_.stretchShaftPower[i_] = shaft.value();
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
     const Real e = shaft * duration_ + losses + stage.kinetic;
     const Real pf = StepAveragePowerFactor(c_, omegaA, omegaB);
+    Note("cos φ", pf);
     SetPowerFactor(pf);
     SetEnergies(e, TanPhi(pf) * e);
 }
@@ -351,12 +374,14 @@ void Calculation::SteppedStart()
             t = Ask(prefix + "Время пуска на ступени");
             omegaB = Ask(prefix + "Конечная скорость пуска на ступени ");
         }
+        Note("ступень", j);
         const MotoringStage stage = Motoring(j, omegaA, omegaB, t);
         AddLosses(stage.losses);
         useful += stage.useful;
         d_.stretchShaftPower[i_] = useful.value();
         AddEnergies(stage.useful + stage.kinetic + stage.losses, 0);
         const Real pf = StepAveragePowerFactor(j, omegaA, omegaB);
+        Note("cos φ", pf);
         SetPowerFactor(pf);
         AddEnergies(0, TanPhi(pf) * (stage.useful + stage.losses + stage.kinetic));
         time += t;
@@ -383,10 +408,13 @@ void Calculation::SteadyStretch()
         = (drive::Abs((omega0 - omega) * d_.workTorque[i_]) * CopperLossRatio(c_) + d_.stepConstantLosses[c_])
         * duration_;
     d_.stretchLosses[i_] = losses.value();
+    Note("ΔA", losses, "Дж");
     const Real pf = StepAveragePowerFactor(c_, omega, omega);
+    Note("cos φ", pf);
     SetPowerFactor(pf);
     const Real shaft = drive::Abs(Real(d_.workTorque[i_]) * omega);
     d_.stretchShaftPower[i_] = shaft.value();
+    Note("P2", shaft, "Вт");
     const Real e = duration_ * shaft + losses;
     SetEnergies(e, TanPhi(pf) * e);
 }
@@ -405,11 +433,13 @@ void Calculation::ReversalStretch()
             = StretchLine("Рек. торможение, участок №") + ", ступень №" + std::to_string(j) + "\r";
         const Real t = Ask(prefix + "Время рекуперативного торможения на ступени ");
         const Real omegaB = Ask(prefix + " Конечная скорость торможения на ступени ");
+        Note("ступень", j);
         const RegenerativeStage stage = Regenerative(j, omegaA, omegaB, t);
         net += stage.returned - stage.losses;
         AddLosses(stage.losses);
         time += t;
         const Real pf = StepAveragePowerFactor(j, omegaA, omegaB);
+        Note("cos φ", pf);
         SetPowerFactor(pf);
         // The energy returned less the stage's losses, Er - dWr, goes back to the mains.
         AddEnergies(-(stage.returned - stage.losses), TanPhi(pf) * stage.returned);
@@ -418,9 +448,12 @@ void Calculation::ReversalStretch()
 
     const Real tp = Ask(StretchLine("Торм.противовкл. участок ") + " Bремя торможения противовключением ");
     const Real plugging = PluggingLosses(omegaA, tp);
+    Note("ΔWп", plugging, "Дж");
     const Real pluggingPf = StepAveragePowerFactor(1, -omegaA, 0);
+    Note("cos φ", pluggingPf);
     SetPowerFactor(pluggingPf);
     const Real pluggingDrawn = PluggingDrawn(omegaA, tp, plugging);
+    Note("Eп", pluggingDrawn, "Дж");
     AddEnergies(pluggingDrawn, TanPhi(pluggingPf) * pluggingDrawn);
     AddLosses(plugging);
     omegaA = 0;
@@ -430,11 +463,13 @@ void Calculation::ReversalStretch()
             = "Pазгон -  участок " + StretchNumber() + " cтупень " + std::to_string(j) + "\r";
         const Real t = Ask(prefix + " Время пуска на ступени  ");
         const Real omegaB = Ask(prefix + " Конечная скорость пуска на ступени ");
+        Note("ступень", j);
         const MotoringStage stage = Motoring(j, omegaA, omegaB, t);
         AddLosses(stage.losses);
         net += stage.useful;
         const Real drawn = stage.losses + stage.kinetic + stage.useful;
         const Real pf = StepAveragePowerFactor(j, omegaA, omegaB);
+        Note("cos φ", pf);
         SetPowerFactor(pf);
         AddEnergies(drawn, TanPhi(pf) * drawn);
         time += t;
@@ -471,6 +506,7 @@ void Calculation::DecelerationStretch()
     d_.stretchLosses[i_] = stage.losses.value();
     const Real e = stage.losses + stage.useful;
     const Real pf = StepAveragePowerFactor(c_, omegaA, omegaB);
+    Note("cos φ", pf);
     SetPowerFactor(pf);
     SetEnergies(e, TanPhi(pf) * e);
     d_.stretchShaftPower[i_] = (stage.useful / duration_).value();
@@ -484,6 +520,7 @@ void Calculation::FirstSpeedBraking()
     // stop of no duration asks nothing.
     const Real omegaA = drive::Abs(omegaS_);
     const Real absorbed = BrakingKineticShare(omegaA, duration_);
+    Note("Wк·kт", absorbed, "Дж");
     const bool dynamic
         = AskChoice("Торможение,  участок №" + StretchNumber() + ":", " Динамическое ", " Противовключением");
     if (dynamic) {
@@ -491,6 +528,7 @@ void Calculation::FirstSpeedBraking()
         const Real current = AskDcBrakingCurrent(
             StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
         const Real dc = DcEnergy(current, duration_);
+        Note("Eпт", dc, "Дж");
         SetEnergies(dc, 0);
         d_.stretchLosses[i_] = (absorbed + dc).value();
         SetPowerFactor(1);
@@ -498,7 +536,9 @@ void Calculation::FirstSpeedBraking()
         d_.stretchLabels[i_] += " противовключением";
         const Real losses = PluggingLosses(omegaA, duration_);
         d_.stretchLosses[i_] = losses.value();
+        Note("ΔWп", losses, "Дж");
         const Real pf = StepAveragePowerFactor(1, -omegaA, 0);
+        Note("cos φ", pf);
         SetPowerFactor(pf);
         // The mains supply the losses less the kinetic energy the shaft feeds back.
         const Real drawn = losses - absorbed;
@@ -526,10 +566,12 @@ void Calculation::RegenerativeBraking()
             t = Ask(prefix + "Время рекуперативного торможения на ступени");
             omegaB = Ask(prefix + "Конечная скорость торможения на ступени ");
         }
+        Note("ступень", j);
         const RegenerativeStage stage = Regenerative(j, omegaA, omegaB, t);
         net += stage.returned - stage.losses;
         AddLosses(stage.losses);
         const Real pf = StepAveragePowerFactor(j, omegaA, omegaB);
+        Note("cos φ", pf);
         SetPowerFactor(pf);
         // The energy returned less the stage's losses, Er - dWr, goes back to the mains.
         AddEnergies(-(stage.returned - stage.losses), TanPhi(pf) * stage.returned);
@@ -545,14 +587,18 @@ void Calculation::RegenerativeBraking()
             const Real current = AskDcBrakingCurrent(
                 StretchLine("Динамическое торможение участок №") + "Величина постоянного тока  ");
             const Real dc = DcEnergy(current, rest);
+            Note("Eпт", dc, "Дж");
             AddEnergies(dc, 0);
             AddLosses(DynamicBrakingLosses(omegaA, rest, dc));
         } else {
             const Real plugging = PluggingLosses(omegaA, rest);
+            Note("ΔWп", plugging, "Дж");
             AddLosses(plugging);
             const Real pf = StepAveragePowerFactor(1, -omegaA, 0);
+            Note("cos φ", pf);
             SetPowerFactor(pf);
             const Real drawn = PluggingDrawn(omegaA, rest, plugging);
+            Note("Eп", drawn, "Дж");
             AddEnergies(drawn, TanPhi(pf) * drawn);
         }
     } else {
@@ -569,6 +615,7 @@ void Calculation::RegenerativeBraking()
             AddLosses(stage.losses);
             const Real drawn = stage.losses + stage.useful;
             const Real pf = StepAveragePowerFactor(c_, omegaA, omegaB);
+            Note("cos φ", pf);
             SetPowerFactor(pf);
             AddEnergies(drawn, TanPhi(pf) * drawn);
             net += stage.useful;

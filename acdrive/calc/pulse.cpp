@@ -89,6 +89,14 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.fixedLossPower = padd_.value();
     d_.ratedStatorCopperLosses = p1n_.value();
     d_.magnetizingLossShare = k0_.value();
+    Note("Mн", mn_, "Н·м");
+    Note("ρ", rho_, "Ом");
+    Note("I1н", i1n, "А");
+    Note("Iμн", imn, "А");
+    Note("P1н", p1n_, "Вт");
+    Note("P2н", p2n_, "Вт");
+    Note("Pпост", padd_, "Вт");
+    Note("k0", k0_);
 
     ra_ = Ask(" Привед. акт. добавочное сопр. ротора ");
     d_.addedRotorResistance = ra_.value();
@@ -124,6 +132,7 @@ Real Calculation::PulsePowerFactor(Real m) const
         return r1_ / drive::Sqrt(drive::Sqr(r1_) + drive::Sqr(x1_ + xm_));
     }
     const Real s = SlipFromTorque(d_.motor, m);
+    Note("s(M)", s);
     const Real r = r2_ / s; // the rotor branch at torque m, R2,total / s = R2' / s_nat(m)
     const Real resistance = drive::Sqr(xm_) * r / (drive::Sqr(r) + drive::Sqr(xs_)) + r1_;
     const Real reactance = xm_ * (drive::Sqr(r) + x2_ * xs_) / (drive::Sqr(r) + drive::Sqr(xs_)) + x1_;
@@ -141,23 +150,35 @@ void Calculation::ReversalStretch()
     const Real tb
         = AskBrakingTime("Участок №" + StretchNumber() + "\r" + " Время торможения ", duration_.value());
     const Real ta = duration_ - tb;
+    Note("Tдв", ta, "с");
     // The braking part's torque: what the load does not brake by itself (0: the drive coasts).
     const Real md = inertia_ * omega1_ / tb;
     const Real mb = NotBelowZero(md - mc_);
+    Note("Mд", md, "Н·м");
+    Note("Mт", mb, "Н·м");
     if (mb <= 0)
         TimeIntervalWarning();
     const Real brakingLosses = TransientLossPower(mb, 1 + omega1_ / (2 * omega0_)) * tb;
+    Note("s̄т", 1 + omega1_ / (2 * omega0_));
+    Note("ΔAт", brakingLosses, "Дж");
     const Real ma = inertia_ * omega2_ / ta + mc_; // the acceleration part's torque
+    Note("M", ma, "Н·м");
     if (ma <= 0)
         TimeIntervalWarning();
     const Real wk = drive::Sqr(omega2_) * inertia_ / 2;
     const Real accelerationLosses = TransientLossPower(ma, 1 - omega2_ / (2 * omega0_)) * ta;
+    Note("Wк", wk, "Дж");
+    Note("s̄", 1 - omega2_ / (2 * omega0_));
+    Note("ΔAдв", accelerationLosses, "Дж");
     d_.stretchLosses[i_] = (brakingLosses + accelerationLosses).value();
     const Real shaft = mc_ * omega2_ / 2;
     d_.stretchShaftPower[i_] = shaft.value();
+    Note("P2", shaft, "Вт");
     const Real c = PulsePowerFactor(ma);
+    Note("cos φдв", c);
     // The braking part draws its losses less the kinetic energy the shaft feeds back.
     const Real fedBack = drive::Sqr(omega1_) * inertia_ / 2 * BrakingShare(md - mc_, mc_);
+    Note("Wк·kт", fedBack, "Дж");
     const Real e = brakingLosses + accelerationLosses + wk + shaft * ta - fedBack;
     const Real qe = TanPhi(c) * (accelerationLosses + wk + shaft * ta);
     SetEnergies(e, qe);
@@ -190,10 +211,14 @@ void Calculation::SteadyStretch()
     const Real losses
         = (mc_ * omega0_ * s + 1.1 * p1n_ * (k0_ + (1 - k0_) * x) + padd_ * (0.97 + (1 - Real(0.97)) * x))
         * duration_;
+    Note("s", s);
+    Note("ΔA", losses, "Дж");
     d_.stretchLosses[i_] = losses.value();
     const Real shaft = mc_ * omega;
     d_.stretchShaftPower[i_] = shaft.value();
+    Note("P2", shaft, "Вт");
     const Real c = PulsePowerFactor(mc_);
+    Note("cos φ", c);
     d_.stretchPowerFactor[i_] = c.value();
     const Real e = shaft * duration_ + losses;
     SetEnergies(e, TanPhi(c) * e);
@@ -202,6 +227,7 @@ void Calculation::SteadyStretch()
 void Calculation::BrakingStretch()
 {
     const Real md = (omega1_ - omega2_) * inertia_ / duration_;
+    Note("Mд", md, "Н·м");
     // A slow-down the motor would have to brake, which this method cannot.
     if (md > mc_ && omega2_ != 0)
         TimeIntervalWarning();
@@ -225,6 +251,8 @@ void Calculation::DynamicBraking(Real md)
     const Real statorLosses = 2.2 * k0_ * p1n_ * sn_ * mkd / (rho_ * mn_) * duration_;
     // The rotor circuit absorbs the motor's braking share of the stored kinetic energy.
     const Real rotorLosses = inertia_ * drive::Sqr(omega1_) / 2 * BrakingShare(md - mc_, mc_);
+    Note("A1", statorLosses, "Дж");
+    Note("A2", rotorLosses, "Дж");
     d_.stretchLosses[i_] = (statorLosses + rotorLosses).value();
     d_.stretchPowerFactor[i_] = 1;
     d_.stretchShaftPower[i_] = 0;
@@ -235,13 +263,18 @@ void Calculation::PluggingBraking(Real md)
 {
     d_.stretchLabels[i_] = " торможения противовключением ";
     const Real mb = NotBelowZero(md - mc_); // the load helps the stop
+    Note("Mт", mb, "Н·м");
     const Real losses = TransientLossPower(mb, 1 + omega1_ / (2 * omega0_)) * duration_;
+    Note("s̄", 1 + omega1_ / (2 * omega0_));
+    Note("ΔA", losses, "Дж");
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = 0;
     const Real c = PulsePowerFactor(mb);
+    Note("cos φ", c);
     d_.stretchPowerFactor[i_] = c.value();
     // The mains supply the losses less the kinetic energy the shaft feeds back.
     const Real e = losses - inertia_ * drive::Sqr(omega1_) / 2 * BrakingShare(md - mc_, mc_);
+    Note("Wк·kт", inertia_ * drive::Sqr(omega1_) / 2 * BrakingShare(md - mc_, mc_), "Дж");
     SetEnergies(e, TanPhi(c) * e);
 }
 
@@ -250,11 +283,16 @@ void Calculation::DecelerationStretch(Real md)
     d_.stretchLabels[i_] = " замедление";
     // The motor gives only the torque the load lacks for this slow-down (0: the drive coasts).
     const Real m = NotBelowZero(mc_ - md);
+    Note("M", m, "Н·м");
     const Real losses = TransientLossPower(m, 1 - (omega1_ + omega2_) / (2 * omega0_)) * duration_;
+    Note("s̄", 1 - (omega1_ + omega2_) / (2 * omega0_));
+    Note("ΔA", losses, "Дж");
     d_.stretchLosses[i_] = losses.value();
     const Real shaft = (omega1_ + omega2_) * m / 2; // the motor's own output
     d_.stretchShaftPower[i_] = shaft.value();
+    Note("P2", shaft, "Вт");
     const Real c = PulsePowerFactor(m);
+    Note("cos φ", c);
     d_.stretchPowerFactor[i_] = c.value();
     const Real e = shaft * duration_ + losses;
     SetEnergies(e, TanPhi(c) * e);
@@ -265,14 +303,21 @@ void Calculation::StartStretch()
 {
     d_.stretchLabels[i_] = " пуск";
     const Real m = (omega2_ - omega1_) * inertia_ / duration_ + mc_;
+    Note("Mдин", m - mc_, "Н·м");
+    Note("M", m, "Н·м");
     if (m <= 0)
         TimeIntervalWarning();
     const Real wk = (drive::Sqr(omega2_) - drive::Sqr(omega1_)) * inertia_ / 2;
+    Note("Wк", wk, "Дж");
     const Real losses = TransientLossPower(m, 1 - (omega1_ + omega2_) / (2 * omega0_)) * duration_;
+    Note("s̄", 1 - (omega1_ + omega2_) / (2 * omega0_));
+    Note("ΔA", losses, "Дж");
     d_.stretchLosses[i_] = losses.value();
     const Real shaft = (omega2_ + omega1_) * mc_ / 2;
     d_.stretchShaftPower[i_] = shaft.value();
+    Note("P2", shaft, "Вт");
     const Real c = PulsePowerFactor(m);
+    Note("cos φ", c);
     d_.stretchPowerFactor[i_] = c.value();
     const Real e = wk + losses + shaft * duration_;
     SetEnergies(e, TanPhi(c) * e);

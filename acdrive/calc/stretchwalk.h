@@ -76,7 +76,7 @@ protected:
 
     // Records a named intermediate quantity of the stretch in the calculation trail ("" for a
     // ratio); costs a test when nobody keeps the trail.
-    void Note(const char* symbol, drive::RealExpr value, const char* unit = "")
+    void Note(const char* symbol, drive::RealExpr value, const char* unit = "") const
     {
         if (data_.trail.recording())
             data_.trail.Record(symbol, value.value(), unit);

@@ -102,6 +102,14 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.fixedLossPower = pf_.value();
     d_.ratedStatorCopperLosses = p1n_.value();
     d_.magnetizingLossShare = k0_.value();
+    Note("Mн", mn_, "Н·м");
+    Note("I1н", i1n, "А");
+    Note("Iμн", imn, "А");
+    Note("P1н", p1n_, "Вт");
+    Note("P2н", p2n_, "Вт");
+    Note("Pпост", pf_, "Вт");
+    Note("k0", k0_);
+    Note("kf", kf_);
 
     if (d_.startMode == 1) {
         d_.addedRotorResistance = Ask("Приведенное активное\rдобавочное сопротивление\rротора");
@@ -111,6 +119,7 @@ void Calculation::Run(drive::LineSink& resultsPane)
     }
     rR_ = (r2_ + d_.addedRotorResistance) / r2_;
     d_.rotorResistanceRatio = rR_.value();
+    Note("rR", rR_);
 
     RefuseSpeedsAbove(m.synchronousSpeed);
     WalkStretches(resultsPane);
@@ -140,6 +149,9 @@ Calculation::Transient Calculation::TransientLosses(Real d, Real lambda, Real f)
     const Real a2 = 1.1 * d * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * f;
     // The fixed-loss term carries no factor 1.1, unlike the copper-loss terms: the method's own.
     const Real a3 = (d * (1 - kf_) + lambda * 2 * kf_ * sN_ * rR_) * Kj() * pf_ / 2 * f;
+    Note("A1", a1, "Дж");
+    Note("A2", a2, "Дж");
+    Note("A3", a3, "Дж");
     // A2 is the motor's share of the rotor circuit's heat; the added resistor takes (rR - 1) * A2.
     return { a1 + a2 + a3, (rR_ - 1) * a2 };
 }
@@ -155,13 +167,22 @@ void Calculation::StartStretch()
     d_.stretchLabels[i_] = "пуск";
     const Real sx = 1 - omegaA_ / omega0_;
     const Real sy = 1 - omegaB_ / omega0_;
+    Note("sa", sx);
+    Note("sb", sy);
     const Real d = drive::Sqr(sx) - drive::Sqr(sy);
     const Real lambda = -drive::Ln(sy);
     const Real m = inertia_ * drive::Abs(speedB_ - speedA_) / duration_ + mc_;
+    Note("Mдин", m - mc_, "Н·м");
+    Note("M", m, "Н·м");
     const Real f = m / (m - mc_);
+    Note("M/Mдин", f);
     const Transient t = TransientLosses(d, lambda, f);
     const Real shaft = drive::Abs(speedA_ + speedB_) * mc_ / 2;
     const Real c = EmpiricalPowerFactor(drive::Sqrt(m / mn_));
+    Note("ΔA", t.losses, "Дж");
+    Note("Aдоб", t.addedResistorHeat, "Дж");
+    Note("P2", shaft, "Вт");
+    Note("cos φ", c);
     d_.stretchLosses[i_] = t.losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = c.value();
@@ -171,6 +192,7 @@ void Calculation::StartStretch()
     const Real e = (shaft * duration_ + t.losses + t.addedResistorHeat
                        + (drive::Sqr(omegaB_) - drive::Sqr(omegaA_)) * inertia_ / 2)
         / etaC_;
+    Note("Wк", (drive::Sqr(omegaB_) - drive::Sqr(omegaA_)) * inertia_ / 2, "Дж");
     SetEnergies(e, TanPhi(c) * e);
 }
 
@@ -184,6 +206,9 @@ void Calculation::SteadyStretch()
             + (sN_ * rR_ / s) * (1.1 * p2n_ + kf_ * pf_))
         * duration_;
     const Real shaft = (1 - s) * mc_ * omega0_;
+    Note("s", s);
+    Note("ΔA", losses, "Дж");
+    Note("P2", shaft, "Вт");
     d_.stretchLosses[i_] = losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     // The converter's losses are drawn in a steady run too: E over the converter efficiency.
@@ -221,6 +246,7 @@ void Calculation::SteadyStretch()
             c = load * (0.6 + 0.8 * drive::Exp(-sigma * root));
         }
     }
+    Note("cos φ", c);
     d_.stretchPowerFactor[i_] = c.value();
     SetEnergies(e, TanPhi(c) * e); // reactive energy tan(phi) * E
 }
@@ -229,6 +255,7 @@ void Calculation::BrakingStretch()
 {
     d_.stretchLabels[i_] = "торможение";
     const Real mdec = (omegaA_ - omegaB_) * inertia_ / duration_;
+    Note("Mзам", mdec, "Н·м");
     if (omegaB_ != 0 || mdec <= mc_) {
         DecelerationStretch(mdec);
     } else if (d_.driveType == 2) {
@@ -245,15 +272,23 @@ void Calculation::DecelerationStretch(Real mdec)
 {
     // The motor gives only the torque the load lacks for this deceleration; 0: the drive coasts.
     const Real m = NotBelowZero(mc_ - mdec);
+    Note("M", m, "Н·м");
     const Real sx = 1 - omegaA_ / omega0_;
     const Real sy = 1 - omegaB_ / omega0_;
+    Note("sa", sx);
+    Note("sb", sy);
     const Real d = drive::Sqr(sy) - drive::Sqr(sx);
     const Real lambda = -drive::Ln(sy);
     const Real f = m / mdec; // the motor's share of the deceleration's slip change
+    Note("M/Mзам", f);
     const Transient t = TransientLosses(d, lambda, f);
     d_.motoringTime = duration_.value();
     const Real shaft = (omegaA_ + omegaB_) * m / 2; // the motor's own output
     const Real c = EmpiricalPowerFactor(drive::Sqr(m / mn_));
+    Note("ΔA", t.losses, "Дж");
+    Note("Aдоб", t.addedResistorHeat, "Дж");
+    Note("P2", shaft, "Вт");
+    Note("cos φ", c);
     d_.stretchLosses[i_] = t.losses.value();
     d_.stretchShaftPower[i_] = shaft.value();
     d_.stretchPowerFactor[i_] = c.value();
@@ -264,6 +299,7 @@ void Calculation::DecelerationStretch(Real mdec)
 void Calculation::DynamicBraking(Real mdec)
 {
     const Real sd = omegaA_ / omega0_;
+    Note("sa", sd);
     const Real logArgument = 20 * (sd - 0.05);
     if (logArgument <= 0) {
         // Braking from at most 0.05 * w0: the losses model counts the slips from sd down to 0.05,
@@ -282,6 +318,9 @@ void Calculation::DynamicBraking(Real mdec)
         * (drive::Sqr(sd - 0.05) * (1 - k0_) / (sN_ * rR_) - drive::Ln(logArgument) * k0_ * sN_ * rR_) * Kj()
         * p1n_ / 2 * f;
     const Real rotor = 1.1 * drive::Sqr(sd - 0.05) * (drive::Sqr(omega0_) * inertia_ / 2) / rR_ * f;
+    Note("kт", f);
+    Note("A1", stator, "Дж");
+    Note("A2", rotor, "Дж");
     d_.stretchLosses[i_] = (stator + rotor).value();
     d_.stretchPowerFactor[i_] = 0.4; // the method's fixed power factor of DC injection braking
     d_.stretchShaftPower[i_] = 0;
@@ -293,18 +332,26 @@ void Calculation::DynamicBraking(Real mdec)
 void Calculation::PluggingBraking(Real mdec)
 {
     const Real mbr = mdec + mc_;
+    Note("Mт", mbr, "Н·м");
     const Real sx = 1 + omegaA_ / omega0_;
     const Real sy = 1 + omegaB_ / omega0_;
+    Note("sa", sx);
+    Note("sb", sy);
     const Real d = drive::Sqr(sx) - drive::Sqr(sy);
     const Real lambda = drive::Ln(2 - sy);
     const Real f = BrakingShare(mdec - mc_, mc_); // the motor's braking share of the stop
+    Note("kт", f);
     const Transient t = TransientLosses(d, lambda, f);
     const Real c = EmpiricalPowerFactor(drive::Sqrt(mbr / mn_));
+    Note("ΔA", t.losses, "Дж");
+    Note("Aдоб", t.addedResistorHeat, "Дж");
+    Note("cos φ", c);
     d_.stretchLosses[i_] = t.losses.value();
     d_.stretchShaftPower[i_] = 0;
     d_.stretchPowerFactor[i_] = c.value();
     // The mains supply the losses less the kinetic energy the shaft feeds back.
     const Real e = (t.losses - inertia_ * drive::Sqr(omegaA_) / 2 * f + t.addedResistorHeat) / etaC_;
+    Note("Wк·kт", inertia_ * drive::Sqr(omegaA_) / 2 * f, "Дж");
     SetEnergies(e, TanPhi(c) * e);
 }
 
@@ -315,6 +362,7 @@ void Calculation::ReversalStretch()
             + "время торможения Tторм < " + drive::FormatFixed(duration_.value(), 3, 2) + " c.",
         duration_.value());
     const Real tm = duration_ - tb;
+    Note("Tдв", tm, "с");
     d_.motoringTime = tm.value();
 
     // Braking to standstill by plugging.
@@ -323,14 +371,23 @@ void Calculation::ReversalStretch()
     const Real db = drive::Sqr(sxb) - drive::Sqr(syb);
     const Real lambdab = drive::Ln(2 - syb);
     const Real mbr = inertia_ * omegaA_ / tb + mc_;
+    Note("sa", sxb);
+    Note("Mт", mbr, "Н·м");
     const Real fb = BrakingShare(inertia_ * omegaA_ / tb - mc_, mc_); // the motor's braking share
+    Note("kт", fb);
     const Transient braking = TransientLosses(db, lambdab, fb);
     const Real c1 = EmpiricalPowerFactor(drive::Sqr(mbr / mn_));
+    Note("ΔAт", braking.losses, "Дж");
+    Note("Aдобт", braking.addedResistorHeat, "Дж");
+    Note("cos φт", c1);
     d_.stretchLosses[i_] = braking.losses.value();
     d_.stretchPowerFactor[i_] = c1.value();
     // The plugging draws its losses less the kinetic energy the shaft feeds back.
     Real e = (braking.losses - inertia_ * drive::Sqr(omegaA_) / 2 * fb + braking.addedResistorHeat) / etaC_;
     Real qe = TanPhi(c1) * e; // reactive energy tan(phi) * E
+    Note("Wк·kт", inertia_ * drive::Sqr(omegaA_) / 2 * fb, "Дж");
+    Note("Eт", e, "Дж");
+    Note("Qeт", qe, "вар·с");
 
     // Acceleration in the other direction; its losses are the ones the stretch keeps.
     const Real sxa = 1;
@@ -338,19 +395,29 @@ void Calculation::ReversalStretch()
     const Real da = drive::Sqr(sxa) - drive::Sqr(sya);
     const Real lambdaa = -drive::Ln(sya);
     const Real macc = inertia_ * omegaB_ / tm + mc_;
+    Note("sb", sya);
+    Note("M", macc, "Н·м");
     const Real fa = macc / (macc - mc_);
+    Note("M/Mдин", fa);
     const Transient acceleration = TransientLosses(da, lambdaa, fa);
     d_.stretchLosses[i_] = acceleration.losses.value();
     const Real shaft = mc_ * omegaB_ / 2;
     d_.stretchShaftPower[i_] = shaft.value();
     // The acceleration part's power factor is taken at the braking torque again: the method's own.
     const Real c2 = EmpiricalPowerFactor(drive::Sqr(mbr / mn_));
+    Note("ΔA", acceleration.losses, "Дж");
+    Note("Aдоб", acceleration.addedResistorHeat, "Дж");
+    Note("P2", shaft, "Вт");
+    Note("cos φдв", c2);
     // Energy drawn: shaft work, losses, the added resistor's heat and the kinetic energy
     // wb^2 * J / 2 given to the drive, over the converter efficiency; reactive energy tan(phi) * E.
     const Real e2 = (shaft * tm + acceleration.losses + acceleration.addedResistorHeat
                         + drive::Sqr(omegaB_) * inertia_ / 2)
         / etaC_;
     const Real q2 = TanPhi(c2) * e2;
+    Note("Wк", drive::Sqr(omegaB_) * inertia_ / 2, "Дж");
+    Note("Eдв", e2, "Дж");
+    Note("Qeдв", q2, "вар·с");
 
     e += e2;
     qe += q2;

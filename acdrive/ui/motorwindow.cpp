@@ -129,8 +129,13 @@ void MotorWindow::ShowModal(MotorFields fields)
 
 void MotorWindow::ShowTexts()
 {
-    for (int k = 1; k <= kMotorFieldCount; ++k)
-        fields_[static_cast<std::size_t>(k - 1)]->setText(QString::fromStdString(texts_.Edit(k)));
+    // A filled value can be longer than its narrow field (a catalogue fit has full precision):
+    // the cursor at the start shows the leading digits, not the last ones.
+    for (int k = 1; k <= kMotorFieldCount; ++k) {
+        QLineEdit* field = fields_[static_cast<std::size_t>(k - 1)];
+        field->setText(QString::fromStdString(texts_.Edit(k)));
+        field->setCursorPosition(0);
+    }
     stepLabel_->setEnabled(!texts_.stepDimmed);
     stepNumber_->setEnabled(!texts_.stepDimmed);
     stepNumber_->setText(QString::fromStdString(texts_.stepNumber));

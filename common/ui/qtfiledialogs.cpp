@@ -1,8 +1,10 @@
 #include "common/ui/qtfiledialogs.h"
 
+#include "common/filenames.h"
 #include "common/ui/filedrops.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 
 namespace drive::ui {
@@ -31,12 +33,17 @@ std::optional<std::string> QtFileDialogs::Ask(const std::string& filter, bool sa
     QFileDialog dialog(parent);
     dialog.setObjectName(namer_(save, filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The dialog shows a name that is not UTF-8 with U+FFFD and would refuse it as missing when
+    // opening; the name is mapped back to its file below, and a name that names no file gets
+    // the program's read-error message.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(DialogFilter(filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileNameBytes(dialog.selectedFiles().constFirst());
+    return DialogFileName(FileNameBytes(dialog.selectedFiles().constFirst()), [](const std::string& bytes) {
+        return QFile::decodeName(QByteArray::fromStdString(bytes)).toStdString();
+    });
 }
 
 QString DialogFilter(const std::string& filter)

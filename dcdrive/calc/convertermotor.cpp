@@ -23,6 +23,10 @@ StretchOutcome SteadyStretch(const DcWorkingData& d, const DutyStretch& s)
     // The method's steady loss: the constant losses P0 + Pв and the motor's own ΔPк scaled by ν².
     r.loss = ((Real(d.converterLosses) + d.fieldPower + Real(d.nominalConstantLosses) * s.nu2) * s.duration)
                  .value();
+    // The recorder is a handle on the trail: a copy records into the same trail.
+    drive::TrailRecorder trail = d.trail;
+    if (trail.recording())
+        trail.Record("ΔPк·ν²", (Real(d.nominalConstantLosses) * s.nu2).value(), "Вт");
     r.time = s.duration;
     r.current = d.staticCurrent;
     return r;
@@ -57,12 +61,18 @@ std::optional<StretchOutcome> ChangingStretch(
     // A reversal between equal speeds is one transient of 2·w1: four times the loss of w1.
     if (reversal)
         r.loss = (4 * r.loss).value();
+    // The dynamic loss, where the stretch's loss is built on it (not at the current limit).
+    if (d.trail.recording() && (mc == 0 || ramp)) {
+        d.trail.Record("F", f.value());
+        d.trail.Record("Aдин", r.loss.value(), "Дж");
+    }
     if (mc != 0) {
         if (!ramp) {
             // The transient at the current limit K·Mн (the rise term clamped at ≥ 0), plus 3·Tм to settle.
             const Real rise = (w0 * s.nu2 - k * mn / beta) * j / (k * mn - mc);
             const Real tp = std::max(rise.value(), 0.0) + 3 * Real(d.mechTimeConstant);
             d.transientTime = tp.value();
+            d.trail.Record("Tп", tp.value(), "с");
             if (tp - s.duration > 0) {
                 prompter.ShowNotice("Уточните время цикла тахогрммы");
                 windows.ShowTachoEditor();
@@ -72,7 +82,9 @@ std::optional<StretchOutcome> ChangingStretch(
             r.loss = (drive::Abs(tp) * 4 * mn * s.nu2 * in * d.circuitResistance / d.emfCoefficient).value();
         } else {
             r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
-            r.crossLoss = CrossLoss(d, s, RampSpeedShare(s.tau)).value();
+            const Real share = RampSpeedShare(s.tau);
+            r.crossLoss = CrossLoss(d, s, share).value();
+            d.trail.Record("f", share.value());
             r.loss = (r.loss + r.staticLoss + r.crossLoss).value();
         }
     }
@@ -177,6 +189,8 @@ CalculationEnd CalculateConverterMotor(const CoefficientForm& form, bool sourceD
     ConverterMotor system(data, prompter, windows);
     const TrailScope trail(
         data, static_cast<int>(DcSystem::ConverterMotor), SystemCaption(DcSystem::ConverterMotor));
+    RecordSystemConstants(data);
+    data.trail.Record("P0", data.converterLosses, "Вт");
     switch (RunDutyCycle(data, system, sourceData, prompter, memo)) {
     case DutyCycleEnd::Completed:
         break;

@@ -52,7 +52,9 @@ drive::Real RampSpeedShare(drive::Real tau);
 // The converter-motor results of a steady or changing stretch. A changing stretch computes the
 // transient factor F into rampFactor and, without ramp generator and with a static torque, the
 // transient Tп into transientTime; a Tп longer than the stretch shows "Уточните время цикла
-// тахогрммы" and the load diagram editor and gives nullopt.
+// тахогрммы" and the load diagram editor and gives nullopt. Records in data.trail ΔPк·ν² of a
+// steady stretch; F and Aдин of a changing one whose loss is built on them, Tп at the current
+// limit, f behind a ramp generator.
 std::optional<StretchOutcome> ConverterMotorStretch(
     DcWorkingData& data, const DutyStretch& stretch, drive::Prompter& prompter, DcWindows& windows);
 

@@ -191,6 +191,22 @@ std::optional<DutyCycleEnd> WalkStretch(
 
 } // namespace
 
+void RecordSystemConstants(DcWorkingData& data)
+{
+    drive::TrailRecorder& trail = data.trail;
+    if (!trail.recording())
+        return;
+    trail.Record("c", data.emfCoefficient, "В·с");
+    trail.Record("W0", data.idealNoLoadSpeed, "рад/с");
+    trail.Record("Mн", data.nominalTorque, "Н·м");
+    trail.Record("Iн", data.nominalCurrent, "А");
+    trail.Record("R", data.circuitResistance, "Ом");
+    trail.Record("Tм", data.mechTimeConstant, "с");
+    trail.Record("β", data.motorStiffness, "Н·м·с");
+    trail.Record("Pв", data.fieldPower, "Вт");
+    trail.Record("ΔPк", data.nominalConstantLosses, "Вт");
+}
+
 DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sourceData,
     drive::Prompter& prompter, drive::LineSink& memo)
 {

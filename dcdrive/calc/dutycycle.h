@@ -88,6 +88,10 @@ private:
     DcWorkingData& data_;
 };
 
+// Records the constants both systems compute before their first stretch: c, W0, Mн, Iн, R, Tм,
+// β, Pв and ΔPк.
+void RecordSystemConstants(DcWorkingData& data);
+
 // The question asked when a stretch demands more acceleration than the motor allows.
 inline constexpr const char* kAccelerationQuestion
     = "ЭД не проходит по допустимому цскорению Edop<Eзад ! Будете изменять тахограмму?";

@@ -71,6 +71,8 @@ StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretc
     const Real tv = data.fieldTimeConstant;
     const Real k = s.k;
 
+    // The recorder is a handle on the trail: a copy records into the same trail.
+    drive::TrailRecorder trail = data.trail;
     StretchOutcome r;
     if (s.steady) {
         // A steady run loses the static current's armature copper loss over its own duration:
@@ -80,6 +82,8 @@ StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretc
         // The motor's constant losses, its field and the speed-dependent rest: (ΔPк·ν² + Pв)·Δt.
         r.loss = (r.staticLoss + (Real(data.nominalConstantLosses) * s.nu2 + data.fieldPower) * s.duration)
                      .value();
+        if (trail.recording())
+            trail.Record("ΔPк·ν²", (Real(data.nominalConstantLosses) * s.nu2).value(), "Вт");
         r.current = data.staticCurrent;
         r.time = s.duration;
         return r;
@@ -87,8 +91,11 @@ StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretc
     const Real m = (tv / data.mechTimeConstant).value();
     // The method's dynamic loss with the generator field lagging (m = Tв/Tм): k²·J·W0²·ν²/(2(m+1)).
     r.loss = (drive::Sqr(k) * j * drive::Sqr(w0) * s.nu2 / (2 * (m + 1))).value();
+    trail.Record("m", m.value());
+    trail.Record("Aдин", r.loss.value(), "Дж");
     if (mc != 0) {
         const Real f = GeneratorSpeedShare(s.tau, m);
+        trail.Record("f", f.value());
         r.staticLoss = (drive::Sqr(mc) * s.duration / beta).value();
         r.crossLoss = CrossLoss(data, s, f).value();
         r.loss = (r.loss + r.staticLoss + r.crossLoss).value();
@@ -118,6 +125,8 @@ CalculationEnd CalculateGeneratorMotor(const GeneratorMotorForm& form, DcWorking
         GeneratorMotor system(data);
         const TrailScope trail(
             data, static_cast<int>(DcSystem::GeneratorMotor), SystemCaption(DcSystem::GeneratorMotor));
+        RecordSystemConstants(data);
+        data.trail.Record("Tв", data.fieldTimeConstant, "с");
         switch (RunDutyCycle(data, system, form.sourceData, prompter, memo)) {
         case DutyCycleEnd::Completed:
             if (form.sourceData) {

@@ -37,7 +37,8 @@ drive::Real GeneratorSpeedShare(drive::Real tau, drive::Real m);
 
 // The generator-motor results of a stretch: a steady run loses the static current's copper
 // loss and the motor's constant losses (ΔPк·ν² + Pв) over its own duration; a changing stretch gets its loss
-// with the static and cross parts, the current K * Iн / 9 and the transient duration.
+// with the static and cross parts, the current K * Iн / 9 and the transient duration. Records in
+// data.trail ΔPк·ν² of a steady stretch; m, Aдин and, under a static torque, f of a changing one.
 StretchOutcome GeneratorMotorStretch(const DcWorkingData& data, const DutyStretch& stretch);
 
 } // namespace dcdrive

@@ -1,10 +1,12 @@
 # Runs one drivecalc case: CASE.args holds the arguments, one a line ("@DATA@" stands for the
-# fixture folder); CASE.expected the exact standard output; CASE.status the exit status
-# (0 when the file is absent); CASE.stderr, when present, the exact standard error ("@DATA@"
+# fixture folder; a line beginning with "#" is a comment, e.g. naming where the figures come
+# from); CASE.expected the exact standard output; CASE.status the exit status (0 when the file
+# is absent); CASE.stderr, when present, the exact standard error ("@DATA@"
 # again for the fixture folder), so that a case that fails checks why it failed.
 # Current policies, so that "@DATA@" below stays a literal instead of being read as a variable.
 cmake_policy(VERSION 3.25)
 file(STRINGS ${CASE}.args arguments ENCODING UTF-8)
+list(FILTER arguments EXCLUDE REGEX "^#")
 list(TRANSFORM arguments REPLACE "@DATA@" "${DATA}")
 set(expected_status 0)
 if(EXISTS ${CASE}.status)

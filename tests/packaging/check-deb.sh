@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder, installs it into a scratch root with
-# dpkg -x and checks that every file is where it belongs, that the package declares its
-# dependencies, that the desktop entries and the file types are valid and meet, and that the
-# installed batch runner works.
+# Builds the Debian package from a build folder, checks it with lintian (no error), installs it
+# into a scratch root with dpkg -x and checks that every file is where it belongs, that the
+# package declares its dependencies, that the desktop entries and the file types are valid and
+# meet, and that the installed batch runner works.
 #   check-deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,6 +11,9 @@ trap 'rm -rf "$scratch"' EXIT
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >/dev/null
 deb=$(ls "$scratch"/out/*.deb)
+# Debian's checks of a binary package; warnings (such as the programs' missing manual pages)
+# are allowed, errors are not.
+lintian --fail-on error "$deb" >"$scratch/lintian" 2>&1 || { cat "$scratch/lintian"; echo "lintian finds errors"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6charts6 libqt6printsupport6 libstdc++6 libc6; do
   case "$depends" in
@@ -26,11 +29,14 @@ for file in usr/bin/acdrive usr/bin/dcdrive usr/bin/drivecalc \
             usr/share/applications/acdrive.desktop usr/share/applications/dcdrive.desktop "$mime" \
             usr/share/icons/hicolor/scalable/apps/acdrive.svg usr/share/icons/hicolor/scalable/apps/dcdrive.svg \
             usr/share/doc/drivecalc/acdrive-help.html usr/share/doc/drivecalc/dcdrive-help.html \
-            usr/share/doc/drivecalc/README.md \
+            usr/share/doc/drivecalc/README.md usr/share/doc/drivecalc/copyright usr/share/doc/drivecalc/changelog.gz \
             usr/share/doc/drivecalc/examples/sample-drive.tah usr/share/doc/drivecalc/examples/rheostat.answers \
             usr/share/doc/drivecalc/examples/dc-motor-4kw-220v.dpt; do
   [ -f "$root/$file" ] || { echo "missing from the package: /$file"; exit 1; }
 done
+head -n1 "$root/usr/share/doc/drivecalc/copyright" \
+  | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  || { echo "the copyright file is not in the machine-readable format"; exit 1; }
 for program in acdrive dcdrive drivecalc; do
   [ -x "$root/usr/bin/$program" ] || { echo "/usr/bin/$program is not executable"; exit 1; }
 done

@@ -24,19 +24,54 @@ std::optional<double> Quantity(const drive::TrailStretch& stretch, const std::st
     return std::nullopt;
 }
 
+// The value of the last quantity `symbol` of a trail stretch: the stretch's result where stages or
+// parts recorded theirs before it.
+double Last(const drive::TrailStretch& stretch, const std::string& symbol)
+{
+    for (auto e = stretch.entries.rbegin(); e != stretch.entries.rend(); ++e) {
+        if (e->kind == drive::TrailEntry::Kind::Quantity && e->symbol == symbol)
+            return e->value;
+    }
+    ADD_FAILURE() << "no " << symbol << " in stretch " << stretch.number;
+    return 0;
+}
+
 bool Holds(const drive::TrailStretch& stretch, const std::vector<std::string>& symbols)
 {
     return std::all_of(
         symbols.begin(), symbols.end(), [&](const std::string& s) { return Quantity(stretch, s); });
 }
 
+// How a method forms a stretch's efficiency from the stretch's quantities.
+enum class Efficiency {
+    WorkOverEnergy, // η = P2·T / E (0 where nothing is drawn and nothing done)
+    WorkOverWorkAndLosses, // η = P2·T / (P2·T + ΔA)
+    // A braking that records the energy returned Eр: η = P2·T / Eр with the signed P2 of a
+    // returning inverter (cos φ < 0), else P2·T / (P2·T + ΔA); any other stretch P2·T / E.
+    ReturnedEnergyOnBraking,
+};
+
+// The efficiency of a stretch from its trail alone.
+double EfficiencyFromTrail(Efficiency rule, const drive::TrailStretch& s)
+{
+    const double work = Last(s, "P2·T");
+    const double e = Last(s, "E");
+    if (rule == Efficiency::ReturnedEnergyOnBraking && Quantity(s, "Eр")) {
+        if (Last(s, "cos φ") < 0)
+            return Last(s, "P2") * Last(s, "T") / Last(s, "Eр");
+        rule = Efficiency::WorkOverWorkAndLosses;
+    }
+    if (rule == Efficiency::WorkOverWorkAndLosses)
+        return work / (work + Last(s, "ΔA"));
+    return e == 0 && work == 0 ? 0.0 : work / e;
+}
+
 struct TrailCase {
     std::string name;
     AcCommand command;
-    bool woundRotor;
+    AcWorkingData (*drive)();
     std::vector<std::string> answers;
-    // The method's efficiency is the shaft work P2·T over the energy drawn E on every stretch.
-    bool efficiencyIsWorkOverEnergy;
+    Efficiency efficiency;
     // Symbols the start stretch (stretch 1) holds.
     std::vector<std::string> startSymbols;
 };
@@ -44,11 +79,11 @@ struct TrailCase {
 class SampleTrail : public ::testing::TestWithParam<TrailCase> { };
 
 // The trail of a run on the sample drive reproduces the report's figures: P1 = E / T,
-// Q1 = Qe / T and, where the method defines it so, η = P2·T / E, each read from the trail alone.
+// Q1 = Qe / T and η as the method forms it (EfficiencyFromTrail), each read from the trail alone.
 TEST_P(SampleTrail, ReproducesTheReportFiguresFromItsQuantities)
 {
     const TrailCase& c = GetParam();
-    AcWorkingData d = c.woundRotor ? WoundRotorSample() : CageSample();
+    AcWorkingData d = c.drive();
     d.keepTrails = true;
     drive::ScriptedPrompter p({ c.answers.begin(), c.answers.end() });
     drive::LineBuffer pane;
@@ -72,26 +107,39 @@ TEST_P(SampleTrail, ReproducesTheReportFiguresFromItsQuantities)
         SCOPED_TRACE("stretch " + std::to_string(i + 1));
         EXPECT_EQ(s.number, static_cast<int>(i + 1));
         EXPECT_EQ(s.label, r.label);
-        ASSERT_TRUE(Holds(s, { "T", "E", "Qe", "P2·T" }));
-        const double t = *Quantity(s, "T");
+        ASSERT_TRUE(Holds(s, { "T", "E", "Qe", "P2·T", "ΔA", "P2", "cos φ" }));
+        const double t = Last(s, "T");
         EXPECT_DOUBLE_EQ(t, r.duration);
-        EXPECT_NEAR(*Quantity(s, "E") / t, r.activePower, 1e-9 * std::abs(r.activePower) + 1e-9);
-        EXPECT_NEAR(*Quantity(s, "Qe") / t, r.reactivePower, 1e-9 * std::abs(r.reactivePower) + 1e-9);
-        if (c.efficiencyIsWorkOverEnergy && *Quantity(s, "E") != 0) {
-            EXPECT_NEAR(*Quantity(s, "P2·T") / *Quantity(s, "E"), r.efficiency, 1e-12);
-        }
+        EXPECT_NEAR(Last(s, "E") / t, r.activePower, 1e-9 * std::abs(r.activePower) + 1e-9);
+        EXPECT_NEAR(Last(s, "Qe") / t, r.reactivePower, 1e-9 * std::abs(r.reactivePower) + 1e-9);
+        EXPECT_NEAR(EfficiencyFromTrail(c.efficiency, s), r.efficiency, 1e-12);
     }
     EXPECT_TRUE(Holds(*stretches[0], c.startSymbols));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, SampleTrail,
     ::testing::Values(
-        TrailCase { "mains_with_plugging", AcCommand::Mains, false, { "2" }, true,
+        TrailCase { "mains_with_plugging", AcCommand::Mains, CageSample, { "2" }, Efficiency::WorkOverEnergy,
             { "Wк", "sa", "sb", "Mдин", "M", "kR", "ΔA", "P2", "cos φ", "P2·T", "E", "Qe", "η" } },
-        TrailCase { "rheostat_direct_start", AcCommand::Rheostat, true, { "0", "1", "0", "2", "0" }, true,
+        TrailCase { "rheostat_direct_start", AcCommand::Rheostat, WoundRotorSample,
+            { "0", "1", "0", "2", "0" }, Efficiency::WorkOverEnergy,
             { "Wк", "sa", "sb", "Mдин", "M", "kR", "ΔA", "P2", "cos φ", "P2·T", "E", "Qe", "η" } },
-        TrailCase { "frequency_converter", AcCommand::Frequency, false, { "", "2", "2", "1" }, false,
-            { "P2·T", "E", "Qe", "P1", "Q1", "cos φ", "η" } }),
+        TrailCase { "frequency_converter_returning", AcCommand::Frequency, CageSample, { "", "2", "2", "1" },
+            Efficiency::ReturnedEnergyOnBraking,
+            { "Mдин", "M", "ΔA", "Wк", "P2", "cos φ", "P2·T", "E", "Qe", "P1", "Q1", "η" } },
+        TrailCase { "frequency_converter_direct", AcCommand::Frequency, CageSample, { "0,9", "1" },
+            Efficiency::ReturnedEnergyOnBraking,
+            { "Mдин", "M", "ΔA", "Wк", "P2", "cos φ", "P2·T", "E", "Qe", "P1", "Q1", "η" } },
+        TrailCase { "voltage_regulator_plugging", AcCommand::VoltageRegulator, WoundRotorSample,
+            { "1", "0,9", "1", "2" }, Efficiency::WorkOverEnergy,
+            { "sa", "sb", "Mдин", "M", "M/Mдин", "A1", "A2", "A3", "ΔA", "Aдоб", "P2", "cos φ", "Wк", "P2·T",
+                "E", "Qe", "η" } },
+        TrailCase { "pulse_plugging", AcCommand::Pulse, WoundRotorSample, { "1", "2", "1", "2" },
+            Efficiency::WorkOverEnergy,
+            { "Mдин", "M", "Wк", "s̄", "ΔA", "P2", "s(M)", "cos φ", "P2·T", "E", "Qe", "η" } },
+        TrailCase { "multi_speed_dynamic_braking", AcCommand::MultiSpeed, TwoSpeedSample, { "1", "10" },
+            Efficiency::WorkOverWorkAndLosses,
+            { "M", "sa", "sb", "ΔWм", "Wк", "Eм", "ΔA", "P2", "cos φ", "P2·T", "E", "Qe", "η" } }),
     drivetest::CaseName());
 
 // The answers are recorded where they were given: the braking choice of the mains-fed run in

@@ -142,8 +142,10 @@ void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ExportButton")), Qt::LeftButton);
     const QStringList lines = uitest::CsvLines(folder.filePath(QStringLiteral("сравнение.csv")));
     QCOMPARE(lines.size(), 3);
+    // The screen's "Tц" (Latin T) is written with the Cyrillic letter, as every look-alike in a
+    // Russian word.
     QCOMPARE(lines[0],
-        QStringLiteral("Способ;Tц, с;W за цикл, кВт·ч;Wрек, кВт·ч;ΔW, кВт·ч;P, кВт;Q, квар;cos φ;η;"
+        QStringLiteral("Способ;Тц, с;W за цикл, кВт·ч;Wрек, кВт·ч;ΔW, кВт·ч;P, кВт;Q, квар;cos φ;η;"
                        "W за год, кВт·ч;Стоимость за год, руб.;Экономия за год, руб."));
     const std::vector<drive::ComparisonRow> core = acdrive::CompareMethods(program.data(), typed);
     for (int r = 0; r < 2; ++r) {

@@ -151,7 +151,8 @@ void DesktopTest::droppedFilesAreOpenedAndViewsPassDropsOn()
 }
 
 // A name that is not UTF-8 (a CP1251 name from an old archive) opens by its very bytes from the
-// command line, the recent files and a drop, and stays so on the recent files; a path with ".."
+// command line, the recent files and a drop, and stays so on the recent files; chosen in the
+// open dialog, which shows it with U+FFFD, it opens too. A path with ".."
 // after a symbolic link to a folder opens where the system resolves it, not as cleaned text.
 void DesktopTest::namesAreOpenedByTheirBytesAndAsTheSystemResolvesThem()
 {
@@ -201,6 +202,23 @@ void DesktopTest::namesAreOpenedByTheirBytesAndAsTheSystemResolvesThem()
             { QUrl::fromEncoded(
                 QByteArray("file://") + QByteArray::fromStdString(oldName).toPercentEncoding("/")) }));
     });
+
+    AcProgram program(nullptr, uitest::SettingsIn(settings));
+    ModalScript script;
+    script.Then([&](QWidget* window) {
+        auto* name = script.Expect(window, QStringLiteral("OpenDialog"))
+            ? window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            : nullptr;
+        if (!name)
+            return;
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(oldName));
+        QVERIFY(shown.contains(QChar::ReplacementCharacter));
+        name->setText(shown);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    program.mainWindow().LoadDiagram();
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(QString::fromStdString(program.editor().grid().Cell(2, 2)), QStringLiteral("98"));
 }
 
 // A diagram whose row 3 speed is a NaN loads whole, but the main window's error box names the

@@ -107,8 +107,9 @@ void MotorWindowTest::singleSpeedMotorStaysApartFromTheSpeeds()
 }
 
 // The catalogue window from the motor window's fifth button: its figures fill the thirteen
-// fields (U1 = 380 / sqrt 3 = 219,393 V, w0 = 2 pi 50 / 2 = 157,08 1/s), the self-check of the
-// filled fields marks nothing, and accepting stores the fit (sn = 1 - 1450 / 1500 = 1/30).
+// fields (U1 = 380 / sqrt 3 = 219,393 V, w0 = 2 pi 50 / 2 = 157,08 1/s) with the cursor at the
+// start, the self-check of the filled fields marks nothing, and accepting stores the fit (sn = 1 - 1450 /
+// 1500 = 1/30).
 void MotorWindowTest::catalogueFiguresFillTheFieldsThatAreThenAccepted()
 {
     AcProgram program;
@@ -128,14 +129,19 @@ void MotorWindowTest::catalogueFiguresFillTheFieldsThatAreThenAccepted()
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("FillButton")), Qt::LeftButton);
     });
     QString edit2, check;
+    int edit2Cursor = -1;
     script.Then([&](QWidget* window) {
-        edit2 = window->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
+        const auto* field = window->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        edit2 = field->text();
+        edit2Cursor = field->cursorPosition();
         check = window->findChild<QPlainTextEdit*>(QStringLiteral("MotorCheck"))->toPlainText();
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
     });
     program.mainWindow().EnterSingleSpeedMotor(2);
     QCOMPARE(script.failures(), QStringList());
     QCOMPARE(edit2, QStringLiteral("219,393102292058"));
+    // The narrow field shows the start of the long value.
+    QCOMPARE(edit2Cursor, 0);
     QVERIFY2(check.startsWith(QStringLiteral("Проверка по паспортным данным")), qPrintable(check));
     QVERIFY2(!check.contains(QStringLiteral("(!)")), qPrintable(check));
     const acdrive::MotorParameters& motor = program.data().motor;

@@ -103,8 +103,10 @@ void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ExportButton")), Qt::LeftButton);
     const QStringList lines = CsvLines(folder.filePath(QStringLiteral("системы.csv")));
     QCOMPARE(lines.size(), 3);
+    // The screen's "Tц" (Latin T) is written with the Cyrillic letter, as every look-alike in a
+    // Russian word.
     QCOMPARE(lines[0],
-        QStringLiteral("Способ;Tц, с;W за цикл, кВт·ч;ΔW, кВт·ч;P, кВт;η;W за год, кВт·ч;"
+        QStringLiteral("Способ;Тц, с;W за цикл, кВт·ч;ΔW, кВт·ч;P, кВт;η;W за год, кВт·ч;"
                        "Стоимость за год, руб.;Экономия за год, руб."));
     const std::vector<drive::ComparisonRow> core = dcdrive::CompareSystems(program.Data(), typed);
     for (std::size_t r = 0; r < 2; ++r) {
