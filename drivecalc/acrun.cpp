@@ -1,6 +1,7 @@
 #include "drivecalc/acrun.h"
 
 #include "acdrive/calc/commands.h"
+#include "acdrive/calc/energybalance.h"
 #include "acdrive/calc/motorcheck.h"
 #include "acdrive/calc/stretchwalk.h"
 #include "acdrive/data/diagramgrid.h"
@@ -9,6 +10,7 @@
 #include "common/linesink.h"
 #include "common/numbertext.h"
 #include "common/scriptedprompter.h"
+#include "drivecalc/balancejson.h"
 #include "drivecalc/batchrun.h"
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
@@ -84,6 +86,7 @@ struct RunRecord {
     int methodNumber = 0; // 1 .. 6
     std::optional<acdrive::CompletedRun> run; // the per-stretch results of a completed run
     drive::CalculationTrail trail; // with --trace: the run's calculation trail, completed or stopped
+    std::vector<drive::StretchBalance> balance; // a completed run: its energy-balance invariants
 };
 
 // Stretches 1 .. `finished` of the data set as the run just ended left them.
@@ -439,6 +442,8 @@ void WriteJson(const std::vector<RunRecord>& runs, const std::vector<std::string
         w.EndArray();
         if (o.run.trace)
             WriteTrace(w, r.trail);
+        if (r.outcome.end == RunEnd::Completed)
+            WriteChecks(w, r.balance);
         WriteTexts(w, "notices", prompter.notices(), r.firstNotice, r.lastNotice);
         WriteQuestions(w, prompter.questions(), r.firstQuestion, r.lastQuestion);
         WriteTexts(w, "report", r.report, 0, r.report.size());
@@ -516,6 +521,8 @@ RunRecord RunMethod(const std::string& name, acdrive::AcWorkingData& data, drive
     if (completed) {
         r.methodNumber = static_cast<int>(command);
         r.run = data.completedRuns[r.methodNumber];
+        if (r.run)
+            r.balance = acdrive::CheckEnergyBalance(r.methodNumber, *r.run, data.comparedDrive);
     }
     r.stoppedAt = completed ? 0 : data.currentStretch;
     r.title = data.methodTitle;

@@ -6,9 +6,11 @@
 #include "common/scriptedprompter.h"
 #include "dcdrive/calc/commands.h"
 #include "dcdrive/calc/convertermotor.h"
+#include "dcdrive/calc/energybalance.h"
 #include "dcdrive/calc/generatormotor.h"
 #include "dcdrive/data/motordata.h"
 #include "dcdrive/data/tachogrid.h"
+#include "drivecalc/balancejson.h"
 #include "drivecalc/batchrun.h"
 #include "drivecalc/exitstatus.h"
 #include "drivecalc/json.h"
@@ -339,6 +341,8 @@ void WriteJson(const DcOptions& o, const RunOutcome& outcome, const std::vector<
 
     if (o.run.trace)
         WriteTrace(w, d.trails[static_cast<std::size_t>(System(o))]);
+    if (outcome.end == RunEnd::Completed)
+        WriteChecks(w, dcdrive::CheckEnergyBalance(d, true));
 
     w.Key("totals");
     w.BeginObject();

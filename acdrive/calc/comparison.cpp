@@ -67,6 +67,11 @@ void RecordCompletedRun(AcWorkingData& data, int method)
         data.completedRuns[method].reset();
         return;
     }
+    data.completedRuns[method] = RunOfData(data);
+}
+
+CompletedRun RunOfData(const AcWorkingData& data)
+{
     CompletedRun run;
     for (int i = 1; i <= StretchCount(data); ++i) {
         run.stretches.push_back(
@@ -74,7 +79,7 @@ void RecordCompletedRun(AcWorkingData& data, int method)
                 data.stretchEfficiency[i], data.stretchPowerFactor[i], data.stretchActivePower[i],
                 data.stretchReactivePower[i], data.stretchShaftPower[i], data.stretchLosses[i] });
     }
-    data.completedRuns[method] = std::move(run);
+    return run;
 }
 
 drive::CycleTotals CycleTotalsOf(const CompletedRun& run)

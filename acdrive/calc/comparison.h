@@ -35,6 +35,9 @@ void ForgetRunsOfOtherDrive(AcWorkingData& data);
 // has no cycle and is not kept.
 void RecordCompletedRun(AcWorkingData& data, int method);
 
+// The per-stretch results the data set holds for stretches 1 .. pointCount - 1, as a run.
+CompletedRun RunOfData(const AcWorkingData& data);
+
 // The totals of a completed run over stretches i = 1 .. pointCount - 1 of duration Ti:
 // Tц = ΣTi, W = ΣP1i·Ti, Wрек = Σ(−P1i·Ti) over P1i < 0, Wq = ΣQ1i·Ti, ΔW = Σ losses, and the
 // figures derived from them (drive::DeriveCycleFigures).

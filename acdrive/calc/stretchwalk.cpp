@@ -1,5 +1,7 @@
 #include "acdrive/calc/stretchwalk.h"
 
+#include "acdrive/calc/comparison.h"
+#include "acdrive/calc/energybalance.h"
 #include "acdrive/data/report.h"
 #include "common/errors.h"
 #include "common/errortexts.h"
@@ -56,6 +58,13 @@ void StretchWalk::WalkStretches(drive::LineSink& resultsPane)
         });
     }
     PrintResults(data_, resultsPane);
+    // A figure that breaks the energy balance is named under the report.
+    const int method = MethodNumber(data_.methodTitle);
+    if (method != 0) {
+        for (const std::string& line :
+            drive::BalanceNoticeLines(CheckEnergyBalance(method, RunOfData(data_), DescribeDrive(data_))))
+            resultsPane.AppendLine(line);
+    }
 }
 
 void StretchWalk::RecordStretchResults(int i)

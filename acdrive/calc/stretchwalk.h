@@ -51,7 +51,8 @@ protected:
     // For stretches 1 .. pointCount - 1 in order: currentStretch := i, the refusal of a stretch
     // that ends before it starts (a pause without load excepted), LoadStretch, the refusal of a
     // speed above RefuseSpeedsAbove's, the class into stretchKind, the operation of that class and
-    // FinishStretch; then PrintResults. An arithmetic fault met in stretch i names it
+    // FinishStretch; then PrintResults and a line per broken energy-balance invariant
+    // (CheckEnergyBalance, BalanceNoticeLines). An arithmetic fault met in stretch i names it
     // (", участок №i").
     void WalkStretches(drive::LineSink& resultsPane);
 

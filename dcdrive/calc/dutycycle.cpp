@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/numbertext.h"
+#include "dcdrive/calc/energybalance.h"
 
 #include <algorithm>
 #include <charconv>
@@ -277,6 +278,9 @@ bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prom
             + " А > Iн=" + drive::FormatNumber(data.nominalCurrent) + " A");
     }
     memo.AppendLine("К.П.Д.=" + FormatWhole((100 * eta).value()) + " %");
+    // A figure that breaks the energy balance is named under the efficiency.
+    for (const std::string& line : drive::BalanceNoticeLines(CheckEnergyBalance(data, true)))
+        memo.AppendLine(line);
     if (sourceData)
         AppendSourceData(data, memo);
     return true;

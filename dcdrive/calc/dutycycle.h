@@ -114,7 +114,8 @@ DutyCycleEnd RunDutyCycle(DcWorkingData& data, DutyCycleSystem& system, bool sou
 // 0), the lines "Асум=" and "Рэ.сум=", the heating current, the actual duty factor (every
 // standstill counted as pause) and its deviation (above 10 the message
 // "ЭД не проходит по ПВ,% ! ПВр=...%ПВд=...%" is shown and appended, and false is returned),
-// the equivalent current line, the heating check, the efficiency line and, with `sourceData`,
+// the equivalent current line, the heating check, the efficiency line, a line per broken
+// energy-balance invariant (CheckEnergyBalance) and, with `sourceData`,
 // the common source-data lines. True when every line was written.
 bool FinishDutyCycle(DcWorkingData& data, bool sourceData, drive::Prompter& prompter, drive::LineSink& memo);
 
