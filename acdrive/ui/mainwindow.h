@@ -16,6 +16,7 @@ class QRadioButton;
 class QToolButton;
 
 namespace drive::ui {
+class CheckWindow;
 class HelpWindow;
 class ProgramSettings;
 } // namespace drive::ui
@@ -73,6 +74,8 @@ public:
     void ShowBar();
     // "Сравнение способов": the comparison window, shown without waiting, with the runs anew.
     void ShowComparison();
+    // "Проверка": the check window, shown without waiting, with the runs anew.
+    void ShowCheck();
     // "Данные" → "Экспорт результатов (CSV)...".
     void ExportResults();
     void FillSample();
@@ -125,6 +128,7 @@ private:
     AcWindows& windows_;
     drive::ui::ProgramSettings& settings_;
     drive::ui::HelpWindow* help_ = nullptr;
+    drive::ui::CheckWindow* check_ = nullptr; // made when first shown
 
     std::array<QAction*, kMethodCount + 1> calculationActions_ {};
     QMenu* dataMenu_ = nullptr;

@@ -1,5 +1,6 @@
 #include "dcdrive/ui/mainwindow.h"
 
+#include "common/ui/checkwindow.h"
 #include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
 #include "common/ui/helpwindow.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -80,6 +82,9 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     calculation->addSeparator();
     connect(
         calculation->addAction(Text(kMenuComparison)), &QAction::triggered, this, &TForm1::ComparisonClick);
+    QAction* check = calculation->addAction(Text(kMenuCheck));
+    check->setObjectName(QStringLiteral("CheckItem"));
+    connect(check, &QAction::triggered, this, &TForm1::CheckClick);
     QMenu* help = menu->addMenu(Text(kMenuHelp));
     QAction* contents = help->addAction(Text(kMenuHelpContents));
     contents->setObjectName(QStringLiteral("HelpItem"));
@@ -112,7 +117,12 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     for (QToolButton* button : { speedButton1, speedButton2, speedButton5, speedButton3 })
         coolBar->addWidget(button);
     coolBar->addSeparator();
-    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9 })
+    auto* checkButton = new QToolButton(coolBar);
+    checkButton->setObjectName(QStringLiteral("CheckButton"));
+    checkButton->setAutoRaise(true);
+    checkButton->setToolTip(Text(kHintCheck));
+    checkButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9, checkButton })
         coolBar->addWidget(button);
     coolBar->addSeparator();
     auto* spring = new QWidget(coolBar);
@@ -137,6 +147,7 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     connect(speedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(speedButton7_, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
     connect(speedButton9, &QToolButton::clicked, this, &TForm1::ComparisonClick);
+    connect(checkButton, &QToolButton::clicked, this, &TForm1::CheckClick);
     connect(speedButton8, &QToolButton::clicked, this, &QWidget::close);
 
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -255,6 +266,17 @@ void TForm1::ShowMotorWindowClick()
 {
     services_.windows.ShowMotorWindow();
     forms_.RefreshComparison();
+}
+
+void TForm1::CheckClick()
+{
+    if (!check_)
+        check_ = new drive::ui::CheckWindow(
+            [this] { return dcdrive::CheckTableOf(services_.data); }, kCheckExplanation, this);
+    check_->Refresh();
+    check_->show();
+    check_->raise();
+    check_->activateWindow();
 }
 
 void TForm1::ComparisonClick()
