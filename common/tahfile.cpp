@@ -41,16 +41,7 @@ bool SaveDiagramFile(const TextGrid& grid, FileDialogs& dialogs, Prompter& promp
         for (int column = 1; column <= kValuesPerRow; ++column)
             AppendDouble(bytes, ParseCell(grid, row, column));
     }
-    try {
-        WriteFileAtomically(path, bytes);
-    } catch (const FileIoError& error) {
-        if (!notSaved)
-            throw;
-        prompter.ShowNotice(notSaved(path, *chosen, error.what()));
-        return false;
-    }
-    dialogs.FileUsed(path);
-    return true;
+    return WriteChosenFile(path, *chosen, bytes, dialogs, prompter, notSaved);
 }
 
 namespace {

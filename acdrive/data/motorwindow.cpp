@@ -4,6 +4,7 @@
 #include "common/errortexts.h"
 #include "common/filebytes.h"
 #include "common/filenames.h"
+#include "common/filesave.h"
 #include "common/numbertext.h"
 
 #include <optional>
@@ -78,6 +79,12 @@ const MotorParameters& ShownParameters(const AcWorkingData& data)
     if (data.currentStep < 0 || data.currentStep > kMaxSpeeds)
         return none;
     return data.stepParameters[static_cast<std::size_t>(data.currentStep)];
+}
+
+// The motor file's "not saved" message with the reason.
+std::string NotSavedMessage(const std::string& path, const std::string&, const std::string& reason)
+{
+    return "Не могу сохранить фаил: " + path + "\r" + reason;
 }
 
 } // namespace
@@ -210,14 +217,7 @@ bool SaveMotorFile(const MotorWindowTexts& window, drive::FileDialogs& dialogs, 
     std::string bytes;
     for (int k = 1; k <= kMotorFieldCount; ++k)
         drive::AppendDouble(bytes, FieldNumber(window, k));
-    try {
-        drive::WriteFileAtomically(path, bytes);
-    } catch (const drive::FileIoError& error) {
-        prompter.ShowNotice("Не могу сохранить фаил: " + path + "\r" + error.what());
-        return false;
-    }
-    dialogs.FileUsed(path);
-    return true;
+    return drive::WriteChosenFile(path, *chosen, bytes, dialogs, prompter, &NotSavedMessage);
 }
 
 MotorLoad LoadMotorFile(MotorWindowTexts& window, drive::FileDialogs& dialogs, drive::Prompter& prompter)
@@ -251,15 +251,7 @@ MotorLoad ReadMotorFileValues(
     const std::string& name, drive::Prompter& prompter, std::array<double, kMotorFieldCount>& values)
 {
     std::string bytes;
-    bool opened = false;
-    try {
-        opened = drive::ReadFileBytes(name, bytes, kMotorFileBytes);
-    } catch (const drive::FileIoError&) {
-        // A read that fails part way counts as a short file.
-        opened = true;
-        bytes.clear();
-    }
-    if (!opened) {
+    if (!drive::ReadFileOrNothing(name, bytes, kMotorFileBytes)) {
         prompter.ShowNotice("Не могу открыть фаил: " + name);
         return MotorLoad::CannotOpen;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's pictures, all drawn in code: the program icon, the tool button glyphs and the
-// picture of the splash window.
+// The program's pictures: the program icon, the tool button glyphs and the picture of the
+// splash window, SVG files in the program's resources (acdrive/ui/pictures/acdrive.qrc).
 
 #include <QIcon>
 #include <QPixmap>
@@ -31,7 +31,8 @@ enum class Glyph {
     Catalogue, // a catalogue page with a motor
 };
 
-// The program icon: the motor symbol, a circle with "M" over a tilde.
+// The program icon, the desktop entry's own (packaging/icons/acdrive.svg): the motor circle with a
+// sine wave for alternating current.
 QIcon ProgramIcon();
 
 // A tool button picture.

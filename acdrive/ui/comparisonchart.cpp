@@ -1,7 +1,6 @@
 #include "acdrive/ui/comparisonchart.h"
 
 #include "acdrive/calc/commands.h"
-#include "acdrive/calc/comparison.h"
 #include "acdrive/data/windowtexts.h"
 #include "acdrive/ui/chartstyle.h"
 #include "common/ui/axisticks.h"

@@ -437,22 +437,11 @@ void TForm1::closeEvent(QCloseEvent* event)
     TForm2& editor = windows_.Editor();
     MotorWindow& motor = windows_.Motor();
     editor.CommitEdit();
-    const bool diagram = editor.DiagramChanged();
-    const bool motorData = motor.MotorChanged();
-    if (diagram || motorData) {
-        switch (drive::ui::AskSaveChangesBox(this, kMainCaption)) {
-        case drive::ui::SaveAnswer::Cancel:
-            event->ignore();
-            return;
-        case drive::ui::SaveAnswer::Discard:
-            break;
-        case drive::ui::SaveAnswer::Save:
-            if ((diagram && !editor.SaveDiagram()) || (motorData && !SaveMotorToFile())) {
-                event->ignore();
-                return;
-            }
-            break;
-        }
+    if (!drive::ui::MayCloseWithChanges(this, kMainCaption,
+            { { editor.DiagramChanged(), [&] { return editor.SaveDiagram(); } },
+                { motor.MotorChanged(), [&] { return SaveMotorToFile(); } } })) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "acdrive/data/diagramgrid.h"
+#include "acdrive/calc/commands.h"
 #include "acdrive/ui/services.h"
 #include "common/textgrid.h"
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
 
 namespace drive::ui {
 namespace {
@@ -31,8 +32,10 @@ bool AskYesNoBox(QWidget* parent, const char* caption, const std::string& questi
     return box.exec() == QMessageBox::Yes;
 }
 
-SaveAnswer AskSaveChangesBox(QWidget* parent, const char* caption)
+bool MayCloseWithChanges(QWidget* parent, const char* caption, std::initializer_list<UnsavedWork> work)
 {
+    if (std::none_of(work.begin(), work.end(), [](const UnsavedWork& piece) { return piece.changed; }))
+        return true;
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(caption),
         QString::fromUtf8(kSaveChangesQuestion), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
         parent);
@@ -44,11 +47,12 @@ SaveAnswer AskSaveChangesBox(QWidget* parent, const char* caption)
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
-        return SaveAnswer::Save;
+        return std::all_of(work.begin(), work.end(),
+            [](const UnsavedWork& piece) { return !piece.changed || piece.save(); });
     case QMessageBox::No:
-        return SaveAnswer::Discard;
+        return true;
     default:
-        return SaveAnswer::Cancel;
+        return false;
     }
 }
 

@@ -7,6 +7,8 @@
 #include "common/prompter.h"
 
 #include <exception>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,13 +23,18 @@ void ShowMessageBox(QWidget* parent, const char* caption, const char* objectName
 // A confirmation with the buttons Yes and No (ConfirmationBox); true for Yes.
 bool AskYesNoBox(QWidget* parent, const char* caption, const std::string& question);
 
-// What the user answered to the question about unsaved work.
-enum class SaveAnswer { Save, Discard, Cancel };
+// A piece of a closing program's work: whether it changed since it was last saved or loaded,
+// and how to save it (true when it was saved).
+struct UnsavedWork {
+    bool changed;
+    std::function<bool()> save;
+};
 
-// "Сохранить изменения?" with the buttons "Да", "Нет" and "Отмена" (SaveChangesBox), asked when
-// a program is closed with work changed since it was last saved or loaded; Esc and the close
-// box count as "Отмена".
-SaveAnswer AskSaveChangesBox(QWidget* parent, const char* caption);
+// Whether a program may close. When a piece of `work` changed, asks "Сохранить изменения?" with
+// the buttons "Да", "Нет" and "Отмена" (SaveChangesBox; Esc and the close box count as
+// "Отмена"): "Да" saves each changed piece in order and keeps the program open at the first
+// that is not saved, "Нет" closes without saving.
+bool MayCloseWithChanges(QWidget* parent, const char* caption, std::initializer_list<UnsavedWork> work);
 
 // The question's text.
 inline constexpr const char* kSaveChangesQuestion = "Сохранить изменения?";

@@ -2,9 +2,9 @@
 
 // Every operation the dcdrive windows call: the entry checks of the calculation commands and the
 // main window's load of a load diagram below, and (through the headers it includes) the load diagram editor's
-// grid operations, the motor window's acceptance and file, the two systems' input windows with their
-// calculations, and the comparison of the two systems. A window's handler calls one of them under Guarded and
-// then shows what changed.
+// grid operations and chart picture file, the motor window's acceptance and file, the two systems' input
+// windows with their calculations, and the comparison of the two systems. A window's handler calls one of
+// them under Guarded and then shows what changed.
 
 #include "common/documents.h"
 #include "common/energybalance.h"
@@ -15,6 +15,7 @@
 #include "dcdrive/calc/comparison.h"
 #include "dcdrive/calc/convertermotor.h"
 #include "dcdrive/calc/generatormotor.h"
+#include "dcdrive/data/chartpicture.h"
 #include "dcdrive/data/motordata.h"
 #include "dcdrive/data/tachogrid.h"
 #include "dcdrive/data/windows.h"

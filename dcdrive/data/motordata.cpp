@@ -4,6 +4,7 @@
 #include "common/errortexts.h"
 #include "common/filebytes.h"
 #include "common/filenames.h"
+#include "common/filesave.h"
 #include "common/numbertext.h"
 #include "common/real.h"
 
@@ -38,6 +39,12 @@ bool CheckMotorFieldsFilled(const DcMotorEdits& edits, DcWorkingData& data, driv
     if (!data.motorDataComplete)
         prompter.ShowNotice("Вы не доконца заполнили все данные");
     return data.motorDataComplete;
+}
+
+// The motor file's "not saved" message with the reason.
+std::string NotSavedMessage(const std::string&, const std::string& chosen, const std::string& reason)
+{
+    return "Ошибка при сохранении файла " + chosen + "\r" + reason;
 }
 
 } // namespace
@@ -157,14 +164,7 @@ bool SaveMotorDataFile(const DcMotorEdits& edits, drive::FileDialogs& dialogs, d
     for (std::size_t k = 0; k < edits.size(); ++k)
         drive::AppendDouble(bytes, EditNumber(edits, k));
     const std::string path = MotorFileName(*chosen);
-    try {
-        drive::WriteFileAtomically(path, bytes);
-    } catch (const drive::FileIoError& error) {
-        prompter.ShowNotice("Ошибка при сохранении файла " + *chosen + "\r" + error.what());
-        return false;
-    }
-    dialogs.FileUsed(path);
-    return true;
+    return drive::WriteChosenFile(path, *chosen, bytes, dialogs, prompter, &NotSavedMessage);
 }
 
 MotorLoad LoadMotorDataFile(DcMotorEdits& edits, drive::FileDialogs& dialogs, drive::Prompter& prompter)
@@ -181,15 +181,7 @@ MotorLoad LoadMotorDataFile(DcMotorEdits& edits, drive::FileDialogs& dialogs, dr
 MotorLoad LoadMotorDataFileNamed(DcMotorEdits& edits, drive::Prompter& prompter, const std::string& name)
 {
     std::string bytes;
-    bool opened = false;
-    try {
-        opened = drive::ReadFileBytes(name, bytes, kMotorFileBytes);
-    } catch (const drive::FileIoError&) {
-        // A read that fails part way (a disk error) counts as a damaged file: nothing of it is used.
-        opened = true;
-        bytes.clear();
-    }
-    if (!opened) {
+    if (!drive::ReadFileOrNothing(name, bytes, kMotorFileBytes)) {
         prompter.ShowNotice(" Ошибка при попытке открытия файла " + name);
         return MotorLoad::CannotOpen;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's own pictures, drawn in code: the tool button images, the program icon and the
-// two pictures of the about box.
+// The program's own pictures: the tool button images, the program icon and the two pictures of
+// the about box, SVG files in the program's resources (dcdrive/ui/pictures/dcdrive.qrc).
 
 #include <QColor>
 #include <QIcon>
@@ -32,7 +32,7 @@ QIcon ButtonIcon(ButtonImage image);
 // The colour of a system in the comparison chart: 1 "Схема Г-Д" blue, 2 "Схема ТП-Д" orange.
 QColor SystemColour(int system);
 
-// The program's icon: a DC motor.
+// The program's icon, the desktop entry's own (packaging/icons/dcdrive.svg): a DC motor.
 QIcon ProgramIcon();
 
 // The about box's picture, 189 × 177 pixels: a DC motor on its base with the speed curve of a

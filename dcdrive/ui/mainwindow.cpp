@@ -218,22 +218,11 @@ bool TForm1::SaveMotorData()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    const bool diagram = forms_.Form4().DiagramChanged();
-    const bool motor = forms_.Form2().MotorChanged();
-    if (diagram || motor) {
-        switch (drive::ui::AskSaveChangesBox(this, kMainCaption)) {
-        case drive::ui::SaveAnswer::Cancel:
-            event->ignore();
-            return;
-        case drive::ui::SaveAnswer::Discard:
-            break;
-        case drive::ui::SaveAnswer::Save:
-            if ((diagram && !SaveDiagramData()) || (motor && !SaveMotorData())) {
-                event->ignore();
-                return;
-            }
-            break;
-        }
+    if (!drive::ui::MayCloseWithChanges(this, kMainCaption,
+            { { forms_.Form4().DiagramChanged(), [this] { return SaveDiagramData(); } },
+                { forms_.Form2().MotorChanged(), [this] { return SaveMotorData(); } } })) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
 }

@@ -3,7 +3,6 @@
 #include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 #include "dcdrive/calc/commands.h"
-#include "dcdrive/data/chartpicture.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/controls.h"
 #include "dcdrive/ui/messageboxes.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/tahfile.h"
 #include "common/textgrid.h"
 #include "dcdrive/ui/services.h"
 
