@@ -9,8 +9,9 @@
 
 namespace drive {
 
-// SaveDiagramFile, with a file that cannot be created, replaced or written reported through
-// `notSaved` (the old file stays as it was, no temporary file is left); false then.
+// SaveDiagramFile, with a file that cannot be created, replaced or written, or a cell that is not
+// a number (the reason names it), reported through `notSaved` (the old file stays as it was, no
+// temporary file is left); false then.
 bool SaveDiagramFile(const TextGrid& grid, FileDialogs& dialogs, Prompter& prompter,
     const std::string& filter, NotSavedMessage notSaved);
 

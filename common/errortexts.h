@@ -28,7 +28,8 @@ inline constexpr char kOverflowText[] = "Переполнение: число с
 inline constexpr char kStretchSuffix[] = ", участок №";
 
 // The inputs an AC drive cannot follow, after "Участок №i - " (the stretch refused), and the
-// converter efficiency outside 0 .. 1, which names no stretch.
+// converter efficiency outside 0 .. 1 and the transformation ratio not above 0, which name no
+// stretch. Each names the question and the range its answer must lie in.
 inline constexpr char kRefusedStretchPrefix[] = "Участок №";
 inline constexpr char kEndsBeforeItStartsText[] = "время конца участка меньше времени начала";
 inline constexpr char kAboveSynchronousSpeedText[] = "скорость выше синхронной скорости двигателя";
@@ -37,6 +38,9 @@ inline constexpr char kBrakingTimeOutsideText[]
 inline constexpr char kStageTimesTooLongText[] = "сумма времен ступеней должна быть меньше времени участка";
 inline constexpr char kConverterEfficiencyText[]
     = "К.П.Д. преобразователя должен быть больше нуля и не больше единицы";
+inline constexpr char kDcBrakingCurrentText[] = "величина постоянного тока должна быть больше нуля";
+inline constexpr char kTransformationRatioText[]
+    = "Коэффициент трансформации двигателя должен быть больше нуля";
 
 // The most characters of a typed text (a cell, a field, an answer) that a message quotes.
 inline constexpr std::size_t kQuotedCharacters = 200;

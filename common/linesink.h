@@ -5,6 +5,10 @@
 
 namespace drive {
 
+// The rule above and below a report's title, the widest line a report prints: the main windows
+// open wide enough to show it whole.
+inline constexpr char kReportRule[] = "=================================================";
+
 // A text pane that reports are appended to line by line: the AC results pane, the DC memo.
 class LineSink {
 public:

@@ -34,6 +34,11 @@ public:
 
     // Shows a message with an OK button and waits until it is closed.
     virtual void ShowNotice(const std::string& text) = 0;
+
+    // What becomes of a number a formula cannot use (a time outside its stretch, an efficiency
+    // above one, ...): true when the refusal is shown as a notice and the question asked again,
+    // as the windows do; false when it ends the run, as a run of recorded answers does.
+    virtual bool AsksRefusedAnswersAgain() const { return false; }
 };
 
 } // namespace drive

@@ -37,9 +37,17 @@ bool SaveDiagramFile(const TextGrid& grid, FileDialogs& dialogs, Prompter& promp
         return false;
 
     std::string bytes;
-    for (int row = 1; row <= kTahFileRows; ++row) {
-        for (int column = 1; column <= kValuesPerRow; ++column)
-            AppendDouble(bytes, ParseCell(grid, row, column));
+    try {
+        for (int row = 1; row <= kTahFileRows; ++row) {
+            for (int column = 1; column <= kValuesPerRow; ++column)
+                AppendDouble(bytes, ParseCell(grid, row, column));
+        }
+    } catch (const ConversionError& error) {
+        // Nothing is written: the message says so, with the cell at fault.
+        if (!notSaved)
+            throw;
+        prompter.ShowNotice(notSaved(path, *chosen, error.what()));
+        return false;
     }
     return WriteChosenFile(path, *chosen, bytes, dialogs, prompter, notSaved);
 }

@@ -10,6 +10,9 @@
 #include "common/filebytes.h"
 #include "common/filenames.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace acdrive {
 
 const char* CommandCaption(AcCommand command)
@@ -48,6 +51,7 @@ void RunCalculationCommand(
     const int method = static_cast<int>(command);
     data.methodTitle = kMethodTitles[method];
     data.currentStretch = 0;
+    data.reusedValueLines.clear();
     data.trail = drive::TrailRecorder(data.keepTrails ? &data.trails[method] : nullptr, data.methodTitle);
     try {
         switch (command) {
@@ -177,6 +181,52 @@ DisabledReason CalculationDisabledReason(
     if (data.rotorType == 2)
         return DisabledReason::SquirrelCage;
     return DisabledReason::NoRotorType;
+}
+
+const char* DisabledReasonText(DisabledReason reason)
+{
+    switch (reason) {
+    case DisabledReason::None:
+        break;
+    case DisabledReason::NotEntered:
+        return "не введены данные двигателя или нагрузочная диаграмма (меню «Данные»)";
+    case DisabledReason::MultiSpeedMotor:
+        return "введен многоскоростной двигатель: для него только расчет «Многоск. АД»";
+    case DisabledReason::WoundRotor:
+        return "способ не подходит для двигателя с фазным ротором";
+    case DisabledReason::SquirrelCage:
+        return "способ не подходит для двигателя с короткозамкнутым ротором";
+    case DisabledReason::NoRotorType:
+        return "не выбран тип ротора: выберите его в «Данные → Двигатель → односкоростной»";
+    }
+    return "";
+}
+
+std::string CalculationMenuStatus(const AcWorkingData& data, const CalculationMenu& menu)
+{
+    // The disabled items grouped by their reason, the groups in the order of their first item.
+    std::vector<std::pair<DisabledReason, std::string>> groups;
+    int disabled = 0;
+    for (int m = 1; m <= kMethodCount; ++m) {
+        const auto command = static_cast<AcCommand>(m);
+        const DisabledReason reason = CalculationDisabledReason(command, data, menu);
+        if (reason == DisabledReason::None)
+            continue;
+        ++disabled;
+        const std::string item = std::string("«") + CommandCaption(command) + "»";
+        auto group
+            = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == reason; });
+        if (group == groups.end())
+            groups.emplace_back(reason, item);
+        else
+            group->second += ", " + item;
+    }
+    std::string status;
+    if (groups.size() == 1 && disabled == kMethodCount)
+        return std::string("Расчеты недоступны: ") + DisabledReasonText(groups[0].first);
+    for (const auto& [reason, items] : groups)
+        status += (status.empty() ? "Недоступно: " : "; ") + items + " — " + DisabledReasonText(reason);
+    return status;
 }
 
 std::string NotOurFileMessage(const std::string& name)

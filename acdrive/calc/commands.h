@@ -148,6 +148,14 @@ enum class DisabledReason {
 DisabledReason CalculationDisabledReason(
     AcCommand command, const AcWorkingData& data, const CalculationMenu& menu);
 
+// Why an item is disabled, as the main window's tooltips and status bar say it; "" for None.
+const char* DisabledReasonText(DisabledReason reason);
+
+// The main window's status bar while calculation items are disabled: "Недоступно: " and, per
+// reason in the order of the items, "«caption», … — reason", joined by "; "; "Расчеты
+// недоступны: reason" when all six share one reason; "" when every item is enabled.
+std::string CalculationMenuStatus(const AcWorkingData& data, const CalculationMenu& menu);
+
 // What opening a file by name did.
 struct FileOpenResult {
     drive::DocumentKind kind = drive::DocumentKind::Other;

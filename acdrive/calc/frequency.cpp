@@ -2,6 +2,7 @@
 
 #include "acdrive/calc/sliprule.h"
 #include "acdrive/calc/stretchwalk.h"
+#include "common/errortexts.h"
 #include "common/numbertext.h"
 #include "common/real.h"
 
@@ -75,8 +76,8 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
 void Calculation::AskConverter()
 {
-    d_.converterEfficiency
-        = CheckedConverterEfficiency(Ask("Коэфф. полезного действия преобразователя", 0.8));
+    d_.converterEfficiency = AskUsable("Коэфф. полезного действия преобразователя", UsableConverterEfficiency,
+        drive::kConverterEfficiencyText, 0.8);
     etaC_ = d_.converterEfficiency;
 
     d_.converterStructure = AskChoice(kStructureQuestion, "непосредственный", "двухзвенный") ? 1 : 2;
@@ -278,8 +279,8 @@ void Calculation::SlowDownUnderLoad(Real m)
 void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " pеверс ";
-    const Real tb = Ask("Участок №" + StretchNumber() + " - реверс " + "\r" + "Время торможения:");
-    CheckBrakingTime(tb.value(), duration_.value());
+    const Real tb = AskBrakingTime(
+        "Участок №" + StretchNumber() + " - реверс " + "\r" + "Время торможения:", duration_.value());
     const Real tm = duration_ - tb;
     Note("Tдв", tm, "с");
     d_.motoringTime = tm.value();

@@ -525,8 +525,8 @@ void Calculation::FirstSpeedBraking()
         = AskChoice("Торможение,  участок №" + StretchNumber() + ":", " Динамическое ", " Противовключением");
     if (dynamic) {
         d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
-        const Real current
-            = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
+        const Real current = AskDcBrakingCurrent(
+            StretchLine("Динамическое торможение участок №") + "Величина постоянного тока ");
         const Real dc = DcEnergy(current, duration_);
         Note("Eпт", dc, "Дж");
         SetEnergies(dc, 0);
@@ -584,8 +584,8 @@ void Calculation::RegenerativeBraking()
 
     if (omegaE_ == 0) {
         if (AskChoice(" Торможение,  участок №" + StretchNumber(), " Динамическое  ", " Противовключением")) {
-            const Real current
-                = Ask(StretchLine("Динамическое торможение участок №") + "Величина постоянного тока  ");
+            const Real current = AskDcBrakingCurrent(
+                StretchLine("Динамическое торможение участок №") + "Величина постоянного тока  ");
             const Real dc = DcEnergy(current, rest);
             Note("Eпт", dc, "Дж");
             AddEnergies(dc, 0);

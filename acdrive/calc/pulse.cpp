@@ -2,6 +2,7 @@
 
 #include "acdrive/calc/sliprule.h"
 #include "acdrive/calc/stretchwalk.h"
+#include "common/errortexts.h"
 #include "common/real.h"
 
 #include <string>
@@ -67,7 +68,9 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.driveType = AskChoice("Привод", "реверсивный ", "нереверсивный ") ? 1 : 2;
     mn_ = Real(m.ratedPower) * 1000 / ((1 - sn_) * omega0_);
     d_.ratedTorque = mn_.value();
-    const Real k = Ask("Коэффициент трансформации двигателя ");
+    const Real k = AskUsable(
+        "Коэффициент трансформации двигателя ", [](double ratio) { return ratio > 0; },
+        drive::kTransformationRatioText);
     rho_ = drive::Sqr(k) * r2_ / (drive::Sqr(k) * xm_ + x2_);
 
     const Real rn = r2_ / sn_;
@@ -144,8 +147,8 @@ void Calculation::TimeIntervalWarning()
 void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = " реверс";
-    const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
-    CheckBrakingTime(tb.value(), duration_.value());
+    const Real tb
+        = AskBrakingTime("Участок №" + StretchNumber() + "\r" + " Время торможения ", duration_.value());
     const Real ta = duration_ - tb;
     Note("Tдв", ta, "с");
     // The braking part's torque: what the load does not brake by itself (0: the drive coasts).

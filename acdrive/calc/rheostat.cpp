@@ -327,7 +327,7 @@ void Calculation::PluggingBraking(Real sa, Real mbr)
 void Calculation::DynamicBraking(Real mbr)
 {
     d_.stretchLabels[i_] = "динамическое " + d_.stretchLabels[i_];
-    const Real idc = Ask("Динамическое торможение - участок №" + StretchNumber() + "\r"
+    const Real idc = AskDcBrakingCurrent("Динамическое торможение - участок №" + StretchNumber() + "\r"
         + " Величина постоянного тока           ");
     const Real pdc = 2 * drive::Sqr(idc) * r1_;
     const Real e = pdc * duration_;
@@ -344,8 +344,8 @@ void Calculation::ReversalStretch()
 {
     AskAddedResistance();
     d_.stretchLabels[i_] = "реверс";
-    const Real tb = Ask("Участок №" + StretchNumber() + "\r" + " Время торможения ");
-    CheckBrakingTime(tb.value(), duration_.value());
+    const Real tb
+        = AskBrakingTime("Участок №" + StretchNumber() + "\r" + " Время торможения ", duration_.value());
     const Real sa = omegaA_ / omega0_ + 1;
     const Real sb = 1 - omegaB_ / omega0_;
     const Real pf = AveragePowerFactor(-omegaA_, omegaB_);

@@ -84,13 +84,12 @@ void StretchWalk::RecordStretchResults(int i)
 
 void StretchWalk::Refuse(const std::string& what) const
 {
-    throw InputRefused(drive::kRefusedStretchPrefix + number_ + " - " + what);
+    throw InputRefused(StretchRefusal(what));
 }
 
-void StretchWalk::CheckBrakingTime(double tb, double duration) const
+std::string StretchWalk::StretchRefusal(const std::string& what) const
 {
-    if (!(tb > 0 && tb < duration))
-        Refuse(drive::kBrakingTimeOutsideText);
+    return drive::kRefusedStretchPrefix + number_ + " - " + what;
 }
 
 void StretchWalk::CheckLastStageTime(double remainder) const
@@ -99,11 +98,9 @@ void StretchWalk::CheckLastStageTime(double remainder) const
         Refuse(drive::kStageTimesTooLongText);
 }
 
-double CheckedConverterEfficiency(double etaC)
+bool UsableConverterEfficiency(double etaC)
 {
-    if (!(etaC > 0 && etaC <= 1))
-        throw InputRefused(drive::kConverterEfficiencyText);
-    return etaC;
+    return etaC > 0 && etaC <= 1;
 }
 
 double StretchWalk::Ask(const std::string& question)
@@ -119,6 +116,36 @@ double StretchWalk::Ask(const std::string& question, double ifEmpty)
     const double value = answer.empty() ? ifEmpty : drive::ParseNumber(answer, drive::AnswerPlace(question));
     data_.trail.Answer(question, value);
     return value;
+}
+
+double StretchWalk::AskUsable(const std::string& question, const std::function<bool(double)>& usable,
+    const std::string& refusal, std::optional<double> ifEmpty)
+{
+    for (;;) {
+        const std::string answer = prompter_.AskNumber(question);
+        const double value
+            = answer.empty() && ifEmpty ? *ifEmpty : drive::ParseNumber(answer, drive::AnswerPlace(question));
+        if (usable(value)) {
+            data_.trail.Answer(question, value);
+            return value;
+        }
+        if (!prompter_.AsksRefusedAnswersAgain())
+            throw InputRefused(refusal);
+        prompter_.ShowNotice(refusal);
+    }
+}
+
+double StretchWalk::AskBrakingTime(const std::string& question, double duration)
+{
+    return AskUsable(
+        question, [duration](double tb) { return tb > 0 && tb < duration; },
+        StretchRefusal(drive::kBrakingTimeOutsideText));
+}
+
+double StretchWalk::AskDcBrakingCurrent(const std::string& question)
+{
+    return AskUsable(
+        question, [](double current) { return current > 0; }, StretchRefusal(drive::kDcBrakingCurrentText));
 }
 
 std::int32_t StretchWalk::AskWhole(const std::string& question)

@@ -10,6 +10,8 @@
 #include "common/real.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace acdrive {
@@ -28,9 +30,9 @@ public:
     using drive::PlatformError::PlatformError;
 };
 
-// The converter efficiency as answered; refused (InputRefused) outside 0 < etaC <= 1, where the
-// drive would deliver more than it draws.
-double CheckedConverterEfficiency(double etaC);
+// Whether a converter efficiency can be used: 0 < etaC <= 1; above 1 the drive would deliver
+// more than it draws.
+bool UsableConverterEfficiency(double etaC);
 
 // One run of a method over the stretches. A method derives from it, implements the hooks and
 // reaches the user and the working energies E and Qe through the protected operations; it keeps
@@ -59,8 +61,8 @@ protected:
     void RefuseSpeedsAbove(double omega0) { speedLimit_ = omega0; }
     // Stops the run: InputRefused "Участок №i - " + what, i the stretch being calculated.
     [[noreturn]] void Refuse(const std::string& what) const;
-    // Refuses a reversal's braking time outside 0 < tb < T.
-    void CheckBrakingTime(double tb, double duration) const;
+    // "Участок №i - " + what, the refusal of an answer in the stretch being calculated.
+    std::string StretchRefusal(const std::string& what) const;
     // Refuses the last stage's time of a staged stretch when the answered stages leave it none.
     void CheckLastStageTime(double remainder) const;
 
@@ -89,6 +91,16 @@ protected:
     double Ask(const std::string& question);
     // The same, with `ifEmpty` for an empty answer.
     double Ask(const std::string& question, double ifEmpty);
+    // Asks a number a formula can use only where `usable` holds; `ifEmpty`, when given, stands
+    // for an empty answer. An answer outside is refused with `refusal`, which names the question
+    // and the range: a prompter that asks refused answers again (the windows) shows it and asks
+    // again, any other ends the run with it (InputRefused). Only the answer used is in the trail.
+    double AskUsable(const std::string& question, const std::function<bool(double)>& usable,
+        const std::string& refusal, std::optional<double> ifEmpty = std::nullopt);
+    // A reversal's braking time, usable inside 0 < tb < T (kBrakingTimeOutsideText).
+    double AskBrakingTime(const std::string& question, double duration);
+    // A DC braking current, usable above 0 (kDcBrakingCurrentText).
+    double AskDcBrakingCurrent(const std::string& question);
     // Asks a count; the answer as a whole number (ConversionError naming the question if it is
     // none).
     std::int32_t AskWhole(const std::string& question);

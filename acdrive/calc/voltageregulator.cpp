@@ -1,6 +1,8 @@
 #include "acdrive/calc/voltageregulator.h"
 
 #include "acdrive/calc/stretchwalk.h"
+#include "acdrive/data/report.h"
+#include "common/errortexts.h"
 #include "common/numbertext.h"
 #include "common/real.h"
 
@@ -80,7 +82,8 @@ void Calculation::Run(drive::LineSink& resultsPane)
     d_.driveType = AskChoice("Тип привода :", "реверсивный", "нереверсивный") ? 1 : 2;
     mn_ = Real(m.ratedPower) * 1000 / ((1 - sN_) * omega0_);
     d_.ratedTorque = mn_.value();
-    etaC_ = CheckedConverterEfficiency(Ask("Коэффициент полезного\rдействия преобразователя"));
+    etaC_ = AskUsable("Коэффициент полезного\rдействия преобразователя", UsableConverterEfficiency,
+        drive::kConverterEfficiencyText);
     d_.converterEfficiency = etaC_.value();
 
     Real req, xeq;
@@ -110,6 +113,9 @@ void Calculation::Run(drive::LineSink& resultsPane)
 
     if (d_.startMode == 1) {
         d_.addedRotorResistance = Ask("Приведенное активное\rдобавочное сопротивление\rротора");
+    } else if (d_.addedRotorResistance != 0) {
+        // Not asked in this run: the report says which value an earlier run left.
+        d_.reusedValueLines.push_back(ReusedResistanceLine(d_.addedRotorResistance));
     }
     rR_ = (r2_ + d_.addedRotorResistance) / r2_;
     d_.rotorResistanceRatio = rR_.value();
@@ -352,9 +358,9 @@ void Calculation::PluggingBraking(Real mdec)
 void Calculation::ReversalStretch()
 {
     d_.stretchLabels[i_] = "реверс";
-    const Real tb = Ask("Участок №" + StretchNumber() + " -реверс. " + "\r" + "время торможения Tторм < "
-        + drive::FormatFixed(duration_.value(), 3, 2) + " c.");
-    CheckBrakingTime(tb.value(), duration_.value());
+    const Real tb = AskBrakingTime("Участок №" + StretchNumber() + " -реверс. " + "\r"
+            + "время торможения Tторм < " + drive::FormatFixed(duration_.value(), 3, 2) + " c.",
+        duration_.value());
     const Real tm = duration_ - tb;
     Note("Tдв", tm, "с");
     d_.motoringTime = tm.value();

@@ -64,6 +64,14 @@ bool ReadDiagramGrid(const TextGrid& grid, AcWorkingData& data)
     return true;
 }
 
+void ThrowFirstBadCell(const TextGrid& grid)
+{
+    for (int k = 1; k <= kGridPoints; ++k) {
+        for (const int column : { kTimeColumn, kSpeedColumn, kTorqueColumn, kInertiaColumn })
+            Number(grid, k, column);
+    }
+}
+
 bool GridToDiagram(const TextGrid& grid, AcWorkingData& data)
 {
     const bool read = ReadDiagramGrid(grid, data);

@@ -44,6 +44,11 @@ void InitDiagramGrid(drive::TextGrid& grid);
 // pointCount and diagramEntered alone. False when it stopped at such a cell.
 [[nodiscard]] bool ReadDiagramGrid(const drive::TextGrid& grid, AcWorkingData& data);
 
+// Throws the drive::ConversionError of the first cell that is not a number, in the order
+// ReadDiagramGrid takes them («1,5x» — не число (строка 2, столбец «Время ,с»)); returns when
+// every cell it reads is a number. The windows name the cell at fault with it after a read failed.
+void ThrowFirstBadCell(const drive::TextGrid& grid);
+
 // The editor's grid read: ReadDiagramGrid, then CountPoints (the last row that holds a value)
 // and diagramEntered := true in every case. False when a cell was not a number: the editor then shows its
 // error panel. The editor redraws its chart afterwards either way.

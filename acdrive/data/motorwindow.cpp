@@ -99,6 +99,8 @@ void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fi
             window.rotorType = kWoundRotorText;
         else if (data.rotorType == 2)
             window.rotorType = kCageRotorText;
+        else
+            window.rotorType = kNoRotorText;
     } else {
         window.stepDimmed = false;
         window.stepNumber = std::to_string(data.currentStep);

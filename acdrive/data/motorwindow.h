@@ -41,7 +41,7 @@ struct MotorWindowTexts {
     std::array<std::string, kMotorFieldCount> exactText; // the text `exact` was shown as
     bool stepDimmed = true; // "Ступень №" and its number dimmed
     std::string stepNumber = "_"; // shown after "Ступень №"
-    std::string rotorType = kCageRotorText; // shown after "Тип ротора :"
+    std::string rotorType = kNoRotorText; // shown after "Тип ротора :"
 };
 
 // What the fields show when the motor window opens.
@@ -59,9 +59,10 @@ public:
 };
 
 // Activation: motorEntered := false; the header (step number "_" dimmed and the rotor type text
-// by rotorType for a single-speed motor, step currentStep and "Короткозамкнутый" for a
-// multi-speed one) and, unless `fields` keeps them as loaded, the fields from the motor (or
-// stepParameters[currentStep]) in their fixed formats, percent fields times 100.
+// by rotorType for a single-speed motor, "не выбран" while it is neither 1 nor 2; step
+// currentStep and "Короткозамкнутый" for a multi-speed one) and, unless `fields` keeps them as
+// loaded, the fields from the motor (or stepParameters[currentStep]) in their fixed formats,
+// percent fields times 100.
 void ShowMotorData(AcWorkingData& data, MotorWindowTexts& window, MotorFields fields = MotorFields::FromData);
 
 // "Принять изменения": parses Edit1 .. Edit6, Edit8, Edit7, Edit9 .. Edit13 in that order and

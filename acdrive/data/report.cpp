@@ -13,6 +13,12 @@ int MethodNumber(const std::string& title)
     return 0;
 }
 
+std::string ReusedResistanceLine(double ohms)
+{
+    return "Добавочное сопротивление ротора Rд = " + drive::FormatNumber(ohms)
+        + " Ом (из предыдущего расчета)";
+}
+
 void PrintResults(AcWorkingData& data, drive::LineSink& resultsPane)
 {
     const int last = data.pointCount - 1;
@@ -27,11 +33,13 @@ void PrintResults(AcWorkingData& data, drive::LineSink& resultsPane)
         }
     }
 
-    const std::string rule = "=================================================";
+    const std::string rule = drive::kReportRule;
     resultsPane.AppendLine("");
     resultsPane.AppendLine(rule);
     resultsPane.AppendLine(data.methodTitle);
     resultsPane.AppendLine(rule);
+    for (const std::string& line : data.reusedValueLines)
+        resultsPane.AppendLine(line);
     if (last < 1)
         resultsPane.AppendLine(kNoDiagramLine);
     using drive::FormatFixed;

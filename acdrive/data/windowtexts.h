@@ -140,6 +140,8 @@ inline constexpr char kRotorTypeLabel[] = "Тип ротора :";
 // Shown after "Тип ротора :".
 inline constexpr char kWoundRotorText[] = "    Фазный";
 inline constexpr char kCageRotorText[] = "Короткозамкнутый";
+// No rotor type chosen yet for the single-speed motor: the calculations wait for one.
+inline constexpr char kNoRotorText[] = "не выбран";
 inline constexpr char kHintAcceptMotor[] = "Принять изменения";
 inline constexpr char kHintCancelMotor[] = "Отмена изменений";
 // The labels of Edit1 .. Edit13 (index 0 is Edit1).

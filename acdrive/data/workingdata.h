@@ -187,6 +187,9 @@ struct AcWorkingData {
     // Rd, Ohm: outlives its run; the voltage-regulator method reads the value the pulse method or
     // its own earlier run gave when it does not ask for it.
     double addedRotorResistance = 0.0;
+    // What the run took from an earlier run without asking (kReusedResistanceLine ...), one line
+    // each, printed under the report's title; cleared as each run starts.
+    std::vector<std::string> reusedValueLines;
     // Steps of the multi-speed motor at the end and start points of the current stretch; the end
     // step carries over to the next stretch as its start step.
     std::int32_t stretchStep = 0;

@@ -29,6 +29,8 @@ public:
     bool AskChoice(const std::string& question, const std::string& first, const std::string& second) override;
     bool AskYesNo(const std::string& question) override;
     void ShowNotice(const std::string& text) override;
+    // A number a formula cannot use is refused in a notice and the question asked again.
+    bool AsksRefusedAnswersAgain() const override { return true; }
 
 private:
     NumberDialog* numberDialog_ = nullptr;

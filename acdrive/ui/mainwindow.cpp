@@ -28,16 +28,19 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace acdrive::ui {
 namespace {
@@ -92,11 +95,20 @@ TForm1::TForm1(
     drive::ui::PassDropsToWindow(resultsPane_);
     views_->addWidget(resultsPane_, 0, 0);
     row->addWidget(clientArea, 1);
-    row->addWidget(BuildSidePanel());
+    QWidget* sidePanel = BuildSidePanel();
+    row->addWidget(sidePanel);
+    // Wide enough for a report's rule line beside the side panel, at any font size.
+    const int reportWidth = drive::ui::WidthToShowLine(*resultsPane_, Text(drive::kReportRule));
+    resize(std::max(width(), reportWidth + sidePanel->width()), height());
 
     setCentralWidget(central);
+    menuStatus_ = new QLabel(this);
+    menuStatus_->setObjectName(QStringLiteral("MenuStatus"));
+    menuStatus_->setWordWrap(true); // a long reason takes a second line instead of being cut off
+    statusBar()->addWidget(menuStatus_, 1);
     BuildMenu();
     BuildToolBar(toolBar_);
+    ApplyMenu();
     new drive::ui::FileDropTarget(this, [this](const QStringList& files) { OpenFiles(files); });
     placed_ = settings_.RememberWindowPlacement(*this);
 }
@@ -137,6 +149,7 @@ void TForm1::BuildMenu()
 
     QMenu* calculation = bar->addMenu(Text(kMenuCalculation));
     calculation->setObjectName(QStringLiteral("CalculationMenu"));
+    calculation->setToolTipsVisible(true);
     for (int m = 1; m <= kMethodCount; ++m) {
         const auto command = static_cast<AcCommand>(m);
         QAction* action = calculation->addAction(Text(CommandCaption(command)));
@@ -342,8 +355,18 @@ void TForm1::FillComparisonChart(ComparisonChart& chart)
 
 void TForm1::ApplyMenu()
 {
-    for (int m = 1; m <= kMethodCount; ++m)
-        calculationActions_[m]->setEnabled(services_.menu[m]);
+    for (int m = 1; m <= kMethodCount; ++m) {
+        QAction* action = calculationActions_[m];
+        action->setEnabled(services_.menu[m]);
+        // A disabled item says why, in its tooltip and when the pointer is on it.
+        const QString reason = Text(
+            DisabledReasonText(CalculationDisabledReason(static_cast<AcCommand>(m), data_, services_.menu)));
+        action->setToolTip(reason);
+        action->setStatusTip(reason);
+    }
+    const QString status = QString::fromStdString(CalculationMenuStatus(data_, services_.menu));
+    menuStatus_->setText(status);
+    menuStatus_->setToolTip(status);
 }
 
 QAction* TForm1::calculationAction(AcCommand command) const
@@ -401,12 +424,7 @@ void TForm1::ShowGridReadError(TForm2& editor, bool gridRead)
     // in the order the grid read takes them.
     if (gridRead)
         return;
-    Guarded(this, [&] {
-        for (int row = 1; row <= kGridPoints; ++row) {
-            for (const int column : { kTimeColumn, kSpeedColumn, kTorqueColumn, kInertiaColumn })
-                drive::ParseCell(editor.grid(), row, column);
-        }
-    });
+    Guarded(this, [&] { ThrowFirstBadCell(editor.grid()); });
 }
 
 void TForm1::LoadMotor()

@@ -11,6 +11,7 @@ class QAction;
 class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QRadioButton;
 class QToolButton;
@@ -54,7 +55,8 @@ public:
     void DrawMainChart();
     // Refills a comparison chart with the selected row of the methods' results.
     void FillComparisonChart(ComparisonChart& chart);
-    // Shows the calculation menu's state (services.menu) in the enabled state of its items.
+    // Shows the calculation menu's state (services.menu) in the enabled state of its items, and
+    // why the disabled ones are disabled in their tooltips and the status bar.
     void ApplyMenu();
 
     // Command handlers of the menu and the tool bar.
@@ -131,6 +133,7 @@ private:
     drive::ui::CheckWindow* check_ = nullptr; // made when first shown
 
     std::array<QAction*, kMethodCount + 1> calculationActions_ {};
+    QLabel* menuStatus_ = nullptr; // the status bar's text: why calculation items are disabled
     QMenu* dataMenu_ = nullptr;
 
     QWidget* toolBar_ = nullptr;

@@ -358,7 +358,14 @@ void TForm2::Button1Click()
 void TForm2::SpeedButton4Click()
 {
     CommitEdit();
-    RunGridOperation([this] { return GridToDiagram(grid_, data_); });
+    bool read = true;
+    RunGridOperation([this, &read] {
+        read = GridToDiagram(grid_, data_);
+        return true;
+    });
+    // The chart shows what was read; the error box names the cell at fault.
+    if (!read)
+        Guarded(this, [this] { ThrowFirstBadCell(grid_); });
 }
 
 void TForm2::SpeedButton5Click()
@@ -419,10 +426,12 @@ void TForm2::SpeedButton6Click()
     bool accepted = false;
     RunGridOperation([this, &accepted] {
         accepted = AcceptDiagramGrid(grid_, data_);
-        return accepted;
+        return true;
     });
     if (accepted)
         close();
+    else
+        Guarded(this, [this] { ThrowFirstBadCell(grid_); }); // the editor stays open
 }
 
 bool TForm2::event(QEvent* event)

@@ -90,6 +90,7 @@ inline constexpr const char* kGeneratorFieldInductanceLabel = "- генерат�
 inline constexpr const char* kGeneratorFieldGroupBox = " Параметры обмотки возбуждения ";
 inline constexpr const char* kGeneratorSourceDataBox = "Выводить исходные данные";
 inline constexpr const char* kGeneratorOk = "ОК";
+inline constexpr const char* kGeneratorCancel = "Отмена";
 // Converter-motor window
 inline constexpr const char* kConverterEmfLabel = "Э.Д.С. ТП Еп, В";
 inline constexpr const char* kConverterResistanceLabel = "Сопротивление ТП Rп, Ом";

@@ -2,6 +2,7 @@
 
 #include "common/ui/keyfilter.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
@@ -90,6 +91,30 @@ void FitFontToWindow(QWidget* window, const QSize& room)
         return needed.width() <= room.width() && needed.height() <= room.height();
     });
     window->setFont(font);
+}
+
+int EditWidthForDigits(const QLineEdit& edit, int digits)
+{
+    // The text margins, the frame and the cursor on either side of the digits.
+    constexpr int kFrameAndMargins = 12;
+    return edit.fontMetrics().horizontalAdvance(QString(digits, u'0')) + kFrameAndMargins;
+}
+
+QSize RoomForContents(QWidget* window, const QSize& classic)
+{
+    // The frame's title is drawn in a bold face of the application's font, beside the window's
+    // icon and its buttons.
+    constexpr int kIconAndButtons = 120;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + kIconAndButtons;
+    QSize needed = classic;
+    if (QLayout* layout = window->layout()) {
+        window->ensurePolished();
+        layout->invalidate();
+        needed = needed.expandedTo(layout->totalMinimumSize());
+    }
+    return needed.expandedTo(QSize(titleWidth, 0));
 }
 
 } // namespace dcdrive::ui

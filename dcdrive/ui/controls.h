@@ -52,4 +52,11 @@ QFont FittingFont(const QFont& base, const std::function<bool(const QFont&)>& fi
 // Gives a window of fixed size the fitting font in which its layout fits that size.
 void FitFontToWindow(QWidget* window, const QSize& room);
 
+// The width of an edit that shows `digits` digits whole in its font.
+int EditWidthForDigits(const QLineEdit& edit, int digits);
+
+// The size an input window opens at: the size its users know (`classic`), grown where its layout
+// needs more at the window's font and to the width its whole title needs in the frame.
+QSize RoomForContents(QWidget* window, const QSize& classic);
+
 } // namespace dcdrive::ui

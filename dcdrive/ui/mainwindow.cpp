@@ -1,5 +1,6 @@
 #include "dcdrive/ui/mainwindow.h"
 
+#include "common/linesink.h"
 #include "common/ui/checkwindow.h"
 #include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
@@ -27,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 namespace dcdrive::ui {
 namespace {
@@ -161,6 +163,8 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     views_->addWidget(memo1_);
     views_->setCurrentWidget(memo1_);
     setCentralWidget(views_);
+    // Wide enough for a report's rule line, so that no report line wraps, at any font size.
+    resize(std::max(width(), drive::ui::WidthToShowLine(*memo1_, Text(drive::kReportRule))), height());
     new drive::ui::FileDropTarget(this, [this](const QStringList& files) { OpenFiles(files); });
     placed_ = settings_.RememberWindowPlacement(*this);
 }

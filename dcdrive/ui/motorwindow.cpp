@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace dcdrive::ui {
 namespace {
@@ -19,8 +20,9 @@ namespace {
 // Edits 1 .. 11 hold the motor's parameters, 12 and 13 those of its field winding.
 constexpr int kMotorGroupEdits = 11;
 
-// Width of an edit in pixels.
+// Width of an edit in pixels, at the least, and the digits it shows whole.
 constexpr int kEditWidth = 44;
+constexpr int kDigitsShown = 10;
 
 } // namespace
 
@@ -33,7 +35,6 @@ TForm2::TForm2(DcServices& services, QWidget* parent)
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QString::fromUtf8(kMotorWindowCaption));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(341, 364);
 
     auto* motorBox = new QGroupBox(QString::fromUtf8(kMotorGroupBox), this);
     motorBox->setObjectName(QStringLiteral("GroupBox1"));
@@ -52,7 +53,7 @@ TForm2::TForm2(DcServices& services, QWidget* parent)
         const int row = i < kMotorGroupEdits ? i : i - kMotorGroupEdits;
         const QByteArray name = "Edit" + QByteArray::number(i + 1);
         QLineEdit* edit = MakeNumericEdit(box, name.constData(), QString::fromStdString(edits_[i]));
-        edit->setFixedWidth(kEditWidth);
+        edit->setFixedWidth(std::max(kEditWidth, EditWidthForDigits(*edit, kDigitsShown)));
         QLabel* label = MakeLabel(box, kMotorEditLabels[static_cast<std::size_t>(i)]);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setBuddy(edit);
@@ -84,6 +85,7 @@ TForm2::TForm2(DcServices& services, QWidget* parent)
     layout->addWidget(fieldBox);
     layout->addStretch();
     layout->addLayout(buttons);
+    setFixedSize(RoomForContents(this, QSize(341, 364)));
     FitFontToWindow(this, size());
 }
 

@@ -177,7 +177,6 @@ TForm5::TForm5(DcServices& services, drive::LineSink& memo, QWidget* parent)
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QString::fromUtf8(kGeneratorMotorCaption));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(219, 141);
 
     constexpr int kEditWidth = 48;
     QLineEdit* edit1 = MakeFormEdit(this, "Edit1", form_.edit1, kEditWidth);
@@ -191,6 +190,10 @@ TForm5::TForm5(DcServices& services, drive::LineSink& memo, QWidget* parent)
     button1->setDefault(true);
     button1->setFixedWidth(32);
     connect(button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    // Closes the window without a calculation.
+    auto* button2 = new QPushButton(QString::fromUtf8(kGeneratorCancel), this);
+    button2->setObjectName(QStringLiteral("Button2"));
+    connect(button2, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fieldRows = new QGridLayout(fieldBox);
     fieldRows->setContentsMargins(4, 0, 4, 2);
@@ -208,6 +211,7 @@ TForm5::TForm5(DcServices& services, drive::LineSink& memo, QWidget* parent)
     last->addWidget(checkBox1);
     last->addStretch();
     last->addWidget(button1);
+    last->addWidget(button2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 3, 2, 3);
     layout->setSpacing(3);
@@ -215,6 +219,7 @@ TForm5::TForm5(DcServices& services, drive::LineSink& memo, QWidget* parent)
     layout->addWidget(fieldBox);
     layout->addStretch();
     layout->addLayout(last);
+    setFixedSize(RoomForContents(this, QSize(219, 141)));
     FitFontToWindow(this, size());
 }
 
@@ -274,8 +279,9 @@ TForm6::TForm6(DcServices& services, DcForms& forms, QWidget* parent)
     layout->addWidget(systemBox);
     layout->addStretch();
     layout->addLayout(bottom);
-    FitFontToWindow(this, QSize(329, 170));
-    resize(329, 170);
+    const QSize room = RoomForContents(this, QSize(329, 170));
+    FitFontToWindow(this, room);
+    resize(room);
 }
 
 void TForm6::SpeedButton1Click()
@@ -302,7 +308,6 @@ TForm7::TForm7(DcServices& services, drive::LineSink& memo, const TForm6& form6,
     setObjectName(QStringLiteral("TForm7"));
     setWindowTitle(QString::fromUtf8(kCoefficientCaption));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(483, 428);
 
     auto* inputBox = new QGroupBox(QString::fromUtf8(kCoefficientGroupBox), this);
     inputBox->setObjectName(QStringLiteral("GroupBox1"));
@@ -352,6 +357,7 @@ TForm7::TForm7(DcServices& services, drive::LineSink& memo, const TForm6& form6,
     layout->setSpacing(6);
     layout->addLayout(left);
     layout->addLayout(right);
+    setFixedSize(RoomForContents(this, QSize(483, 428)));
     FitFontToWindow(this, size());
 }
 

@@ -15,9 +15,9 @@ class QLineEdit;
 
 namespace dcdrive::ui {
 
-// " Ввод данных для системы Г-Д": Rгс, Rвг and Lвг, the source-data box and "ОК", which runs
-// the calculation into the memo. A completed calculation closes the window; one that ended
-// early leaves it open for corrections.
+// " Ввод данных для системы Г-Д": Rгс, Rвг and Lвг, the source-data box, "ОК", which runs
+// the calculation into the memo, and "Отмена", which closes the window without running it. A
+// completed calculation closes the window; one that ended early leaves it open for corrections.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:

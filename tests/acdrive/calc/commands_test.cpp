@@ -6,6 +6,7 @@
 #include "tests/acdrive/calc/calctesting.h"
 #include "tests/support/testsupport.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -320,6 +321,52 @@ INSTANTIATE_TEST_SUITE_P(Table, DisabledReasonTable,
             "no_rotor_type_chosen", SetUp::NoRotorType, AcCommand::Rheostat, DisabledReason::NoRotorType }),
     drivetest::CaseName());
 
+// The status bar says why the disabled items are disabled, grouped by reason in the menu's order.
+struct StatusCase {
+    SetUp setUp;
+    const char* status;
+};
+
+const StatusCase kStatusCases[] = {
+    { SetUp::Nothing,
+        "Расчеты недоступны: не введены данные двигателя или нагрузочная диаграмма (меню «Данные»)" },
+    { SetUp::NoRotorType,
+        "Расчеты недоступны: не выбран тип ротора: выберите его в «Данные → Двигатель → односкоростной»" },
+    { SetUp::WoundRotorSample,
+        "Недоступно: «Сеть - АД», «ПЧ - АД», «Многоск. АД» — способ не подходит для двигателя с фазным "
+        "ротором" },
+    { SetUp::TwoSpeedSample,
+        "Недоступно: «Сеть - АД», «ПЧ - АД», «ТРН - АД», «РСР», «ИРР» — введен многоскоростной двигатель: "
+        "для него только расчет «Многоск. АД»" },
+};
+
+TEST(DataCommands, MenuStatusSaysWhyTheItemsAreDisabled)
+{
+    for (const StatusCase& c : kStatusCases) {
+        AcWorkingData data;
+        CalculationMenu menu {};
+        Reach(c.setUp, data, menu);
+        EXPECT_EQ(acdrive::CalculationMenuStatus(data, menu), c.status);
+    }
+}
+
+// A save refused for a cell that is not a number says that the file was not written, and which
+// cell is at fault; no file is left.
+TEST(DataCommands, EditorSaveWithABadCellSaysTheFileWasNotWritten)
+{
+    const std::string dir = drivetest::ScratchDir();
+    drive::TextGrid grid = acdrive::NewDiagramGrid();
+    grid.SetCell(4, acdrive::kInertiaColumn, "0.5");
+    drive::FixedFileDialogs dialogs;
+    dialogs.saveName = dir + "/cycle";
+    drive::ScriptedPrompter prompter;
+    EXPECT_FALSE(acdrive::SaveDiagramGrid(grid, dialogs, prompter));
+    EXPECT_EQ(prompter.notices(),
+        std::vector<std::string> { "Не могу сохранить фаил: " + dir
+            + "/cycle.tah\r«0.5» — не число (строка 4, столбец «Момент инерции, кг-м:^2»)" });
+    EXPECT_FALSE(std::filesystem::exists(dir + "/cycle.tah"));
+}
+
 // Runs `command` on the sample drive with the scripted answers.
 void RunOnSample(AcCommand command, const std::vector<std::string>& answers,
     const std::function<void(AcWorkingData&)>& change = {})
@@ -345,14 +392,12 @@ TEST_P(ErrorBoxText, SaysWhatAndWhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxText,
-    ::testing::Values(ErrorCase { "editor_cell_saved",
+    ::testing::Values(ErrorCase { "editor_cell_read",
                           [] {
                               drive::TextGrid grid = acdrive::NewDiagramGrid();
                               grid.SetCell(4, acdrive::kInertiaColumn, "0.5");
-                              drive::FixedFileDialogs dialogs;
-                              dialogs.saveName = drivetest::ScratchDir() + "/cycle";
-                              drive::ScriptedPrompter prompter;
-                              acdrive::SaveDiagramGrid(grid, dialogs, prompter);
+                              grid.SetCell(5, acdrive::kTimeColumn, "1,5x");
+                              acdrive::ThrowFirstBadCell(grid);
                           },
                           "«0.5» — не число (строка 4, столбец «Момент инерции, кг-м:^2»)" },
         ErrorCase { "motor_field",

@@ -104,10 +104,82 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusals,
             kFast, { "2", "1", "0" }, kAboveSynchronous },
         RefusalCase { "pulse_above_synchronous_speed", AcCommand::Pulse, WoundRotorSample, kFast,
             { "2", "2", "1" }, kAboveSynchronous },
+        // Answers a formula cannot use: a DC braking current not above 0, a transformation ratio
+        // not above 0, a converter efficiency above 1.
+        RefusalCase { "rheostat_dc_braking_current_0", AcCommand::Rheostat, WoundRotorSample, {},
+            { "0", "1", "0", "1", "0" }, "Участок №3 - величина постоянного тока должна быть больше нуля" },
+        RefusalCase { "multispeed_negative_dc_braking_current", AcCommand::MultiSpeed, TwoSpeedSample,
+            { { 0, 0 }, { 1, 150 }, { 3, 150 }, { 4, 0 } }, { "1", "1", "0,5", "100", "1", "-5" },
+            "Участок №3 - величина постоянного тока должна быть больше нуля" },
+        RefusalCase { "pulse_transformation_ratio_0", AcCommand::Pulse, WoundRotorSample, {}, { "2", "0" },
+            "Коэффициент трансформации двигателя должен быть больше нуля" },
+        RefusalCase { "regulator_converter_efficiency_above_1", AcCommand::VoltageRegulator, WoundRotorSample,
+            {}, { "2", "1,05" }, "К.П.Д. преобразователя должен быть больше нуля и не больше единицы" },
         // 115 1/s lies in neither speed's motoring band (104.7 * 0.84 .. 104.7, 157.1 * 0.86 .. 157.1).
         RefusalCase { "multispeed_between_the_speeds", AcCommand::MultiSpeed, TwoSpeedSample,
             { { 0, 0 }, { 1, 115 }, { 5, 115 }, { 6, 0 } }, {}, kAboveSynchronous }),
     drivetest::CaseName());
+
+// The windows' prompter: a refused answer is shown and the question asked again.
+class AsksAgain : public drive::ScriptedPrompter {
+public:
+    using ScriptedPrompter::ScriptedPrompter;
+    bool AsksRefusedAnswersAgain() const override { return true; }
+};
+
+// In the windows a refused answer is said with the refusal's message and the question asked
+// again; the run then gives what it gives with the usable answers alone, and the trail holds only
+// the answers used.
+TEST(Refusals, WindowsAskARefusedAnswerAgainWithItsMessage)
+{
+    struct Case {
+        AcCommand command;
+        std::vector<TachoPoint> points;
+        std::vector<std::string> refused; // the answers with refused ones among them
+        std::vector<std::string> usable; // the same without them
+        std::vector<std::string> notices;
+    };
+    const std::string kTime = kBrakingTime;
+    const Case cases[] = {
+        { AcCommand::Pulse, {}, { "2", "0", "-1", "2", "0,5", "100" }, { "2", "2", "0,5", "100" },
+            { "Коэффициент трансформации двигателя должен быть больше нуля",
+                "Коэффициент трансформации двигателя должен быть больше нуля" } },
+        { AcCommand::VoltageRegulator, {}, { "2", "0", "1,5", "0,9", "0" }, { "2", "0,9", "0" },
+            { "К.П.Д. преобразователя должен быть больше нуля и не больше единицы",
+                "К.П.Д. преобразователя должен быть больше нуля и не больше единицы" } },
+        { AcCommand::Rheostat, kReversal, { "0", "1", "0", "0", "2,5", "1" }, { "0", "1", "0", "0", "1" },
+            { kTime } },
+        { AcCommand::Rheostat, {}, { "0", "1", "0", "1", "0", "40" }, { "0", "1", "0", "1", "40" },
+            { "Участок №3 - величина постоянного тока должна быть больше нуля" } },
+    };
+    for (const Case& c : cases) {
+        AcWorkingData asked = WoundRotorSample();
+        AcWorkingData direct = WoundRotorSample();
+        if (!c.points.empty()) {
+            SetDiagram(asked, c.points, 30);
+            SetDiagram(direct, c.points, 30);
+        }
+        asked.keepTrails = true;
+        AsksAgain windows({ c.refused.begin(), c.refused.end() });
+        drive::ScriptedPrompter batch({ c.usable.begin(), c.usable.end() });
+        drive::LineBuffer askedPane, directPane;
+        RunCalculationCommand(c.command, asked, windows, askedPane);
+        RunCalculationCommand(c.command, direct, batch, directPane);
+        SCOPED_TRACE(CommandCaption(c.command));
+        EXPECT_EQ(windows.notices(), c.notices);
+        EXPECT_EQ(windows.remainingAnswers(), 0u);
+        EXPECT_EQ(askedPane.lines(), directPane.lines());
+        std::size_t answers = 0;
+        for (const drive::TrailStretch& stretch : asked.trails[static_cast<int>(c.command)].stretches) {
+            for (const drive::TrailEntry& entry : stretch.entries)
+                answers += entry.kind == drive::TrailEntry::Kind::Answer ? 1 : 0;
+        }
+        std::size_t numbers = 0;
+        for (const drive::PromptRecord& q : batch.questions())
+            numbers += q.kind == drive::PromptRecord::Kind::Number ? 1 : 0;
+        EXPECT_EQ(answers, numbers);
+    }
+}
 
 TEST(Refusals, FrequencyConverterRaisesTheFrequencyAboveTheMainsSynchronousSpeed)
 {

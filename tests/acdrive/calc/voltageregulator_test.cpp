@@ -54,6 +54,7 @@ TEST(VoltageRegulator, SampleDriveGivesTheRatedPointModelAndTheSteadyRunFigures)
     EXPECT_EQ(d.stretchLabels[3], "торможение");
     EXPECT_EQ(d.stretchPowerFactor[3], 0.4);
     EXPECT_EQ(pane.lines().at(2), "Регулирование переменного напряжения\rв цепи статора");
+    EXPECT_EQ(pane.lines().at(4), "пуск") << "asked in this run: no line of a value taken over";
     EXPECT_EQ(d.methodResults[3].rows[3][2], d.stretchActivePower[2]);
 }
 
@@ -66,7 +67,12 @@ TEST(VoltageRegulator, ReversibleDriveAsksTheBrakingKindAndUsesTheResistanceLast
     d.startMode = 2; // the added resistance is not asked: the pulse run's 0.5 Ohm is used
 
     drive::ScriptedPrompter p({ "1", "0,95", "2" });
-    RunCalculationCommand(AcCommand::VoltageRegulator, d, p, pane);
+    drive::LineBuffer report;
+    RunCalculationCommand(AcCommand::VoltageRegulator, d, p, report);
+    // The report names the value taken over, under its title.
+    EXPECT_EQ(report.lines().at(3), "=================================================");
+    EXPECT_EQ(report.lines().at(4), "Добавочное сопротивление ротора Rд = 0,5 Ом (из предыдущего расчета)");
+    EXPECT_EQ(report.lines().at(5), "пуск");
     const std::vector<std::string> asked
         = { "Тип привода :", "Коэффициент полезного\rдействия преобразователя",
               "Участок №3\r :выберите тип торможения" };

@@ -69,10 +69,12 @@ TEST(MotorWindow, ActivationShowsEachParameterInItsFixedFormatAndPercentFieldsTi
     EXPECT_EQ(window.rotorType, "    Фазный");
 }
 
-TEST(MotorWindow, RotorTypeTextFollowsTheRotorTypeAndKeepsItOtherwise)
+// The rotor type in effect: none chosen (0, or a value that is neither type) is said so, never
+// shown as a squirrel cage the calculations would not take.
+TEST(MotorWindow, RotorTypeTextIsTheRotorTypeInEffect)
 {
     const std::pair<int, const char*> cases[]
-        = { { 1, "    Фазный" }, { 2, "Короткозамкнутый" }, { 0, "before" }, { 3, "before" } };
+        = { { 1, "    Фазный" }, { 2, "Короткозамкнутый" }, { 0, "не выбран" }, { 3, "не выбран" } };
     for (const auto& [rotorType, text] : cases) {
         AcWorkingData data;
         data.rotorType = rotorType;

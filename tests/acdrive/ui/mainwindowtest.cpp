@@ -8,6 +8,7 @@
 #include "acdrive/ui/chartstyle.h"
 #include "acdrive/ui/comparisonchart.h"
 #include "acdrive/ui/dialogprompter.h"
+#include "acdrive/ui/motorwindow.h"
 #include "acdrive/ui/program.h"
 #include "acdrive/ui/resultspane.h"
 #include "acdrive/ui/splashwindow.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -91,6 +93,8 @@ private slots:
     void diagramLoadWithTheDialogCancelledChangesNothing();
     void viewsNeverRecountThePointsAndACalculationShowsItsReport();
     void leavingWithUnsavedWorkAsksToSaveIt();
+    void disabledCalculationsSayWhyAndTheMotorWindowShowsTheRotorInEffect();
+    void answerAFormulaCannotUseIsRefusedAndAskedAgain();
 };
 
 void MainWindowTest::rheostatItemAsksThroughTheDialogsAndPrintsTheReport()
@@ -710,6 +714,65 @@ void MainWindowTest::leavingWithUnsavedWorkAsksToSaveIt()
     dialogs.saveName.reset();
     QCOMPARE(leave({ QMessageBox::Yes }), std::pair(false, true));
     QCOMPARE(leave({ QMessageBox::No }), std::pair(true, true));
+}
+
+// While "Расчет" items are disabled, each one's tooltip and the status bar say why; the motor
+// window shows the rotor type in effect, "не выбран" before any choice.
+void MainWindowTest::disabledCalculationsSayWhyAndTheMotorWindowShowsTheRotorInEffect()
+{
+    AcProgram program;
+    TForm1& main = program.mainWindow();
+    auto* status = main.findChild<QLabel*>(QStringLiteral("MenuStatus"));
+    QVERIFY(status);
+    const QString notEntered = Text(acdrive::DisabledReasonText(acdrive::DisabledReason::NotEntered));
+    QCOMPARE(main.calculationAction(AcCommand::Rheostat)->toolTip(), notEntered);
+    QCOMPARE(status->text(), QStringLiteral("Расчеты недоступны: ") + notEntered);
+
+    const auto rotorShown = [&program] {
+        QString shown;
+        ModalScript script;
+        script.Then([&shown](QWidget* window) {
+            shown = window->findChild<QLabel*>(QStringLiteral("Label17"))->text();
+            QTest::mouseClick(
+                window->findChild<QToolButton*>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
+        });
+        program.motorWindow().ShowModal(acdrive::MotorFields::FromData);
+        return shown;
+    };
+    QCOMPARE(rotorShown(), QStringLiteral("не выбран"));
+
+    QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSample), Qt::LeftButton);
+    QCOMPARE(rotorShown().trimmed(), QStringLiteral("Фазный"));
+    QCOMPARE(main.calculationAction(AcCommand::Mains)->toolTip(),
+        QStringLiteral("способ не подходит для двигателя с фазным ротором"));
+    QVERIFY(main.calculationAction(AcCommand::Rheostat)->isEnabled());
+    QCOMPARE(main.calculationAction(AcCommand::Rheostat)->toolTip(), QStringLiteral("РСР")); // no reason
+    QVERIFY(
+        status->text().startsWith(QStringLiteral("Недоступно: «Сеть - АД», «ПЧ - АД», «Многоск. АД» — ")));
+}
+
+// An answer a formula cannot use is refused in a notice naming the question and its range, and
+// the question asked again; the run then goes on with the usable answer.
+void MainWindowTest::answerAFormulaCannotUseIsRefusedAndAskedAgain()
+{
+    AcProgram program;
+    TForm1& main = program.mainWindow();
+    QTest::mouseClick(uitest::ToolButton(&main, acdrive::kHintSample), Qt::LeftButton);
+    ModalScript script;
+    QStringList questions;
+    script.Then(uitest::PickOption(2, &questions));
+    script.Then(uitest::TypeNumber(QStringLiteral("1,5"), &questions));
+    script.Then(uitest::ExpectNotice(
+        QStringLiteral("К.П.Д. преобразователя должен быть больше нуля и не больше единицы"), script));
+    script.Then(uitest::TypeNumber(QStringLiteral("0,9"), &questions));
+    script.Then(uitest::TypeNumber(QStringLiteral("0"), &questions));
+    main.calculationAction(AcCommand::VoltageRegulator)->trigger();
+    QCOMPARE(script.failures(), QStringList());
+    QCOMPARE(script.remaining(), std::size_t { 0 });
+    QCOMPARE(questions.size(), 4);
+    QCOMPARE(questions.at(1), questions.at(2));
+    QCOMPARE(program.data().converterEfficiency, 0.9);
+    QVERIFY(main.resultsPane().lines().contains(QStringLiteral("установившийся режим")));
 }
 
 QTEST_MAIN(MainWindowTest)

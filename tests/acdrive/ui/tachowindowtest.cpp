@@ -106,24 +106,33 @@ void TachoWindowTest::clickCompletesRowsAndBadTextShowsTheErrorPanel()
     QCOMPARE(program.data().pointCount, std::uint16_t { 4 }); // the rows filled
     QVERIFY(panel->isHidden());
 
-    // A point as decimal separator: the panel shows and stays until its "ОК".
+    // A point as decimal separator: a click in the grid shows the panel, which stays until its "ОК".
     TypeCell(table, 5, 3, QStringLiteral("1.5"));
-    QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
+    ClickCell(table, 1, 3);
     QVERIFY(!panel->isHidden());
     QCOMPARE(panel->title(), QStringLiteral(" Ошибка "));
     QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("Label12"))->text(),
         QStringLiteral("Введеные данные содержат ошибку повторите ввод"));
-    ClickCell(table, 1, 3);
+    ClickCell(table, 1, 2);
     QVERIFY(!panel->isHidden());
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(panel->isHidden());
 
-    // Accepting reads the grid: with the bad cell it shows the panel and stays open; mended, it
-    // takes the values typed last and counts the rows filled.
-    QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("SpeedButton6")), Qt::LeftButton);
-    QVERIFY(!panel->isHidden());
+    // "Построить графики" and the accept name the cell at fault in the error box instead; the
+    // accept then leaves the editor open, the diagram not accepted.
+    {
+        const QString badCell = QStringLiteral("«1.5» — не число (строка 5, столбец «%1»)")
+                                    .arg(uitest::Text(acdrive::kDiagramGridHeaders[3]).trimmed());
+        uitest::ModalScript script;
+        script.Then(uitest::ExpectErrorBox(badCell, script));
+        script.Then(uitest::ExpectErrorBox(badCell, script));
+        QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
+        QTest::mouseClick(editor.findChild<QToolButton*>(QStringLiteral("SpeedButton6")), Qt::LeftButton);
+        QCOMPARE(script.failures(), QStringList());
+        QCOMPARE(script.remaining(), std::size_t { 0 });
+    }
+    QVERIFY(panel->isHidden());
     QVERIFY(editor.isVisible());
-    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     TypeCell(table, 5, 3, QStringLiteral("1,5"));
     TypeCell(table, 6, 2, QStringLiteral("20"));
     program.data().pointCount = 31;

@@ -6,11 +6,14 @@
 #include "acdrive/ui/mainwindow.h"
 #include "acdrive/ui/motorwindow.h"
 #include "acdrive/ui/program.h"
+#include "acdrive/ui/resultspane.h"
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachowindow.h"
+#include "common/linesink.h"
 #include "common/ui/comparisonwindow.h"
 #include "uitestsupport.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 using acdrive::ui::AcProgram;
@@ -21,6 +24,8 @@ class TextFitTest : public QObject {
 private slots:
     void everyWindowShowsItsTextsInFull_data();
     void everyWindowShowsItsTextsInFull();
+    void mainWindowShowsAReportRuleWithoutScrolling_data();
+    void mainWindowShowsAReportRuleWithoutScrolling();
 };
 
 namespace {
@@ -58,6 +63,33 @@ void TextFitTest::everyWindowShowsItsTextsInFull()
     AcProgram program(nullptr, SettingsIn(NewSettingsFile()));
     const QStringList problems = CutOffTextsWhenShown(Window(program, window));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TextFitTest::mainWindowShowsAReportRuleWithoutScrolling_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("default font") << 0;
+    QTest::newRow("11 pt") << 11;
+}
+
+// The main window opens wide enough for a report's rule line, and its pane grows with it.
+void TextFitTest::mainWindowShowsAReportRuleWithoutScrolling()
+{
+    QFETCH(int, pointSize);
+    const ApplicationFontSize font(pointSize);
+    AcProgram program(nullptr, SettingsIn(NewSettingsFile()));
+    acdrive::ui::TForm1& main = program.mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    acdrive::ui::ResultsPane& pane = main.resultsPane();
+    pane.AppendLine(drive::kReportRule);
+    QTRY_VERIFY(pane.isVisible());
+    QTest::qWait(50);
+    QVERIFY(!pane.horizontalScrollBar()->isVisible());
+    const int paneWidth = pane.width();
+    main.resize(main.width() + 100, main.height() + 50);
+    QTRY_COMPARE(pane.width(), paneWidth + 100);
+    main.hide();
 }
 
 QTEST_MAIN(TextFitTest)
