@@ -45,4 +45,14 @@ std::string BalanceFigure(double value, int decimals)
     return FormatFixed(value, 15, decimals);
 }
 
+std::string InvariantsCell(const StretchBalance& stretch)
+{
+    std::string broken;
+    for (const InvariantCheck& c : stretch.checks) {
+        if (!c.held)
+            broken += (broken.empty() ? "нарушено: " : "; ") + c.name;
+    }
+    return broken.empty() ? "выполнены" : broken;
+}
+
 } // namespace drive

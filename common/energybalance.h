@@ -41,4 +41,19 @@ std::vector<std::string> BalanceNoticeLines(const std::vector<StretchBalance>& s
 // A figure in a detail: decimal comma, `decimals` decimals.
 std::string BalanceFigure(double value, int decimals);
 
+// The check view ("Проверка") as text: the program's core fills it, the window shows it.
+struct CheckTableRow {
+    std::vector<std::string> cells;
+    bool heading = false; // a method's (or the calculation's) heading with its summary
+    bool flagged = false; // a broken invariant
+};
+struct CheckTable {
+    std::vector<std::string> columns;
+    std::vector<CheckTableRow> rows;
+};
+
+// The invariants of a stretch as one cell: "выполнены", or "нарушено: " and the names of the
+// broken ones.
+std::string InvariantsCell(const StretchBalance& stretch);
+
 } // namespace drive

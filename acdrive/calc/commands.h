@@ -7,6 +7,7 @@
 // calculation trail. A window's handler calls one of them and then shows what changed.
 
 #include "acdrive/calc/catalogue.h"
+#include "acdrive/calc/circuitcheck.h"
 #include "acdrive/calc/comparison.h"
 #include "acdrive/calc/motorcheck.h"
 #include "acdrive/calc/trailexport.h"
@@ -14,6 +15,7 @@
 #include "acdrive/data/motorwindow.h"
 #include "acdrive/data/workingdata.h"
 #include "common/documents.h"
+#include "common/energybalance.h"
 #include "common/filedialogs.h"
 #include "common/linesink.h"
 #include "common/prompter.h"
@@ -174,5 +176,12 @@ std::string NotOurFileMessage(const std::string& name);
 // gets NotOurFileMessage.
 FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, MotorWindowTexts& motor,
     AcWorkingData& data, drive::Prompter& prompter, MotorDialog& motorDialog);
+
+// The check view ("Проверка"): for each method's last completed run on the drive in use, a
+// heading with its title and the largest deviation from the circuit, then per stretch its
+// figures (η, cos φ, P1, Q1, ΔA) by the method and by the circuit (CheckAgainstCircuit) with
+// the deviation, and the energy-balance invariants (CheckEnergyBalance), a flagged row per broken
+// one.
+drive::CheckTable CheckTableOf(const AcWorkingData& data);
 
 } // namespace acdrive

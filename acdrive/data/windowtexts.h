@@ -56,6 +56,17 @@ inline constexpr char kMenuExportResults[] = "Экспорт результат�
 inline constexpr char kMenuTrail[] = "Ход расчета";
 inline constexpr char kHintTrail[]
     = "Ход расчета: промежуточные величины и ответы последнего расчета каждого способа по участкам";
+// The check of the methods' stretches: its item in "Расчет", its tool button and the line above
+// its table.
+inline constexpr char kMenuCheck[] = "Проверка";
+inline constexpr char kHintCheck[] = "Проверка: участки против схемы замещения и энергетического баланса";
+inline constexpr char kCheckExplanation[]
+    = "Для каждого участка последних расчетов способов: величины способа рядом с величинами схемы "
+      "замещения двигателя в рабочей точке, которую способ подразумевает, и отклонение. Большое "
+      "отклонение говорит, что эмпирическая модель способа далека от того, что сделал бы сам "
+      "двигатель в этой точке. Нарушенный энергетический баланс (потери меньше нуля, энергия меньше "
+      "энергии в воздушном зазоре, КПД вне 0…1 или выше 1 − s, возврат больше кинетической энергии) "
+      "выделен красным.";
 inline constexpr char kHintExit[] = "Выход из программы";
 inline constexpr char kNumberDialogCaption[] = "Ввод параметра";
 inline constexpr char kChoiceDialogCaption[] = "Выбор ";

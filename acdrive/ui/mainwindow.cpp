@@ -11,6 +11,7 @@
 #include "acdrive/ui/splashwindow.h"
 #include "acdrive/ui/tachochart.h"
 #include "acdrive/ui/tachowindow.h"
+#include "common/ui/checkwindow.h"
 #include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
 #include "common/ui/helpwindow.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -164,6 +166,9 @@ void TForm1::BuildMenu()
     QAction* trail = calculation->addAction(Text(kMenuTrail));
     trail->setObjectName(QStringLiteral("TrailItem"));
     connect(trail, &QAction::triggered, this, &TForm1::ShowTrail);
+    QAction* check = calculation->addAction(Text(kMenuCheck));
+    check->setObjectName(QStringLiteral("CheckItem"));
+    connect(check, &QAction::triggered, this, &TForm1::ShowCheck);
 
     QMenu* print = bar->addMenu(Text(kMenuPrint));
     QAction* choosePrinter = print->addAction(Text(kMenuChoosePrinter));
@@ -241,6 +246,14 @@ void TForm1::BuildToolBar(QWidget* toolBar)
         x += kToolButtonSize + 1;
     }
     resultsButton_->setChecked(true);
+    auto* check = new QToolButton(toolBar);
+    check->setObjectName(QStringLiteral("CheckButton"));
+    check->setAutoRaise(true);
+    check->setToolTip(Text(kHintCheck));
+    check->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    check->setIconSize(QSize(24, 24));
+    check->setGeometry(x + 10, (41 - kToolButtonSize) / 2, kToolButtonSize, kToolButtonSize);
+    connect(check, &QToolButton::clicked, this, &TForm1::ShowCheck);
     exitButton_ = AddToolButton(toolBar, 0, kHintExit, Glyph::Exit, nullptr);
     exitButton_->setObjectName(QStringLiteral("ToolButton%1").arg(number));
     connect(exitButton_, &QToolButton::clicked, this, &QWidget::close);
@@ -482,6 +495,14 @@ void TForm1::ShowTrail()
     window.show();
     window.raise();
     window.activateWindow();
+void TForm1::ShowCheck()
+{
+    if (!check_)
+        check_ = new drive::ui::CheckWindow([this] { return CheckTableOf(data_); }, kCheckExplanation, this);
+    check_->Refresh();
+    check_->show();
+    check_->raise();
+    check_->activateWindow();
 }
 
 void TForm1::ExportResults()

@@ -17,6 +17,7 @@ class QRadioButton;
 class QToolButton;
 
 namespace drive::ui {
+class CheckWindow;
 class HelpWindow;
 class ProgramSettings;
 } // namespace drive::ui
@@ -77,6 +78,8 @@ public:
     void ShowComparison();
     // "Ход расчета": the trail window, shown without waiting, with the trails anew.
     void ShowTrail();
+    // "Проверка": the check window, shown without waiting, with the runs anew.
+    void ShowCheck();
     // "Данные" → "Экспорт результатов (CSV)...".
     void ExportResults();
     void FillSample();
@@ -129,6 +132,7 @@ private:
     AcWindows& windows_;
     drive::ui::ProgramSettings& settings_;
     drive::ui::HelpWindow* help_ = nullptr;
+    drive::ui::CheckWindow* check_ = nullptr; // made when first shown
 
     std::array<QAction*, kMethodCount + 1> calculationActions_ {};
     QLabel* menuStatus_ = nullptr; // the status bar's text: why calculation items are disabled

@@ -7,6 +7,7 @@
 // window's handler calls one of them under Guarded and then shows what changed.
 
 #include "common/documents.h"
+#include "common/energybalance.h"
 #include "common/filedialogs.h"
 #include "common/prompter.h"
 #include "common/tahfile.h"
@@ -69,5 +70,10 @@ std::string NotOurFileMessage(const std::string& name);
 // and changes nothing; a name of any other type gets NotOurFileMessage.
 FileOpenResult OpenFileNamed(const std::string& name, drive::TextGrid& grid, DcMotorEdits& edits,
     DcWorkingData& data, drive::Prompter& prompter, DcWindows& windows);
+
+// The check view ("Проверка"): the energy-balance invariants (CheckEnergyBalance) of the last
+// calculation, per stretch its losses Ап, Aст and time Ту, then the cycle's Wп and η, a flagged
+// row per broken invariant; a single row when no calculation has completed.
+drive::CheckTable CheckTableOf(const DcWorkingData& data);
 
 } // namespace dcdrive

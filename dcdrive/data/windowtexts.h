@@ -65,6 +65,14 @@ inline constexpr const char* kHintComparison = "Сравнение способ�
 inline constexpr const char* kMenuTrail = "Ход расчета";
 inline constexpr const char* kHintTrail
     = "Ход расчета: промежуточные величины и ответы последнего расчета каждой схемы по участкам";
+// The check of the last calculation's energy balance: its item in "Расчет", its tool button and
+// the line above its table.
+inline constexpr const char* kMenuCheck = "Проверка";
+inline constexpr const char* kHintCheck = "Проверка: энергетический баланс участков последнего расчета";
+inline constexpr const char* kCheckExplanation
+    = "Для каждого участка последнего расчета: потери Ап и Aст не меньше нуля, время процесса Ту не "
+      "меньше нуля; для цикла: работа нагрузки Wп не меньше нуля и КПД от 0 до 1. Нарушенный баланс "
+      "выделен красным: такие величины расчет получил вне физического смысла.";
 // Load diagram editor tool button hints
 inline constexpr const char* kHintDraw = "Построить графики";
 inline constexpr const char* kHintReset = "Сбросить данные тахограммы и нагрузочной диаграммы";

@@ -1,6 +1,7 @@
 #include "dcdrive/ui/mainwindow.h"
 
 #include "common/linesink.h"
+#include "common/ui/checkwindow.h"
 #include "common/ui/comparisonwindow.h"
 #include "common/ui/filedrops.h"
 #include "common/ui/helpwindow.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -86,6 +88,9 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     QAction* trail = calculation->addAction(Text(kMenuTrail));
     trail->setObjectName(QStringLiteral("TrailItem"));
     connect(trail, &QAction::triggered, this, &TForm1::TrailClick);
+    QAction* check = calculation->addAction(Text(kMenuCheck));
+    check->setObjectName(QStringLiteral("CheckItem"));
+    connect(check, &QAction::triggered, this, &TForm1::CheckClick);
     QMenu* help = menu->addMenu(Text(kMenuHelp));
     QAction* contents = help->addAction(Text(kMenuHelpContents));
     contents->setObjectName(QStringLiteral("HelpItem"));
@@ -119,7 +124,12 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     for (QToolButton* button : { speedButton1, speedButton2, speedButton5, speedButton3 })
         coolBar->addWidget(button);
     coolBar->addSeparator();
-    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9, speedButton10 })
+    auto* checkButton = new QToolButton(coolBar);
+    checkButton->setObjectName(QStringLiteral("CheckButton"));
+    checkButton->setAutoRaise(true);
+    checkButton->setToolTip(Text(kHintCheck));
+    checkButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9, speedButton10, checkButton })
         coolBar->addWidget(button);
     coolBar->addSeparator();
     auto* spring = new QWidget(coolBar);
@@ -145,6 +155,7 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     connect(speedButton7_, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
     connect(speedButton9, &QToolButton::clicked, this, &TForm1::ComparisonClick);
     connect(speedButton10, &QToolButton::clicked, this, &TForm1::TrailClick);
+    connect(checkButton, &QToolButton::clicked, this, &TForm1::CheckClick);
     connect(speedButton8, &QToolButton::clicked, this, &QWidget::close);
 
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -254,6 +265,17 @@ void TForm1::ShowMotorWindowClick()
 {
     services_.windows.ShowMotorWindow();
     forms_.RefreshComparison();
+}
+
+void TForm1::CheckClick()
+{
+    if (!check_)
+        check_ = new drive::ui::CheckWindow(
+            [this] { return dcdrive::CheckTableOf(services_.data); }, kCheckExplanation, this);
+    check_->Refresh();
+    check_->show();
+    check_->raise();
+    check_->activateWindow();
 }
 
 void TForm1::ComparisonClick()

@@ -13,6 +13,7 @@ class QStackedWidget;
 class QToolButton;
 
 namespace drive::ui {
+class CheckWindow;
 class HelpWindow;
 class ProgramSettings;
 } // namespace drive::ui
@@ -71,6 +72,8 @@ public:
     void ComparisonClick();
     // "Ход расчета" (also SpeedButton10): the trail window, shown without waiting.
     void TrailClick();
+    // "Проверка" (also its tool button): the check window, shown without waiting.
+    void CheckClick();
 
 protected:
     // Leaving the program (Выход, the frame, Alt+F4) with the editor's diagram or the motor
@@ -94,6 +97,7 @@ private:
     TachogramChart* chart1_ = nullptr;
     // Made when first asked for.
     drive::ui::HelpWindow* help_ = nullptr;
+    drive::ui::CheckWindow* check_ = nullptr;
     QStackedWidget* views_;
     QToolButton* speedButton4_;
     QToolButton* speedButton7_;

@@ -10,6 +10,7 @@
 #include "acdrive/ui/tachowindow.h"
 #include "common/csvtext.h"
 #include "common/filedialogs.h"
+#include "common/ui/checkwindow.h"
 #include "common/ui/comparisonwindow.h"
 #include "uitestsupport.h"
 
@@ -74,6 +75,7 @@ private slots:
     void settingsOutOfRangeAreRefused();
     void printoutHoldsTheTableAndTheCheapestMethod();
     void stretchResultsExportedFromTheDataMenu();
+    void checkWindowShowsTheRunBesideTheCircuit();
 };
 
 void ComparisonTest::twoMethodsSideBySideFollowTheRunsAndTheTariff()
@@ -250,6 +252,42 @@ void ComparisonTest::stretchResultsExportedFromTheDataMenu()
         lines[0], QStringLiteral("Способ;Участок;Режим;Ti, с;КПД;cos φ;P1, Вт;Q1, вар;P2, Вт;Потери, Дж"));
     QVERIFY(lines[1].startsWith(QStringLiteral("ТРН - АД;1;пуск;0,576;")));
     QVERIFY(lines[4].startsWith(QStringLiteral("РСР;1;пуск;0,576;")));
+}
+
+// "Проверка" after a run: the method's heading with its largest deviation from the circuit, then
+// its stretches with the method's and the circuit's figures, as the core's table has them.
+void ComparisonTest::checkWindowShowsTheRunBesideTheCircuit()
+{
+    const QString settings = uitest::NewSettingsFile();
+    AcProgram program(std::make_unique<drive::FixedFileDialogs>(), uitest::SettingsIn(settings));
+    TForm1& main = program.mainWindow();
+    main.show();
+    main.FillSample();
+    RunRheostat(main);
+
+    auto* button = main.findChild<QToolButton*>(QStringLiteral("CheckButton"));
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), QString::fromUtf8(acdrive::kHintCheck));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* window = main.findChild<drive::ui::CheckWindow*>(QStringLiteral("CheckWindow"));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QTableWidget& table = window->table();
+    const drive::CheckTable core = acdrive::CheckTableOf(program.data());
+    QCOMPARE(table.rowCount(), static_cast<int>(core.rows.size()));
+    // The heading, then five figures for each of the sample's three stretches.
+    QVERIFY(table.rowCount() >= 16);
+    QCOMPARE(table.item(0, 0)->text(), QStringLiteral("Реостатное регулирование АД с фазным ротором"));
+    QVERIFY(table.item(0, 0)->font().bold());
+    QVERIFY(table.item(0, 5)->text().startsWith(QStringLiteral("расхождение со схемой замещения: до ")));
+    QCOMPARE(table.item(1, 0)->text(), QStringLiteral("№1 пуск"));
+    QCOMPARE(table.item(1, 1)->text(), QStringLiteral("КПД"));
+    QCOMPARE(table.item(1, 5)->text(), QStringLiteral("выполнены"));
+    QVERIFY(table.item(1, 3)->text() != QStringLiteral("—"));
+    // The stop is braking: the circuit does not compare it.
+    QCOMPARE(table.item(11, 0)->text(), QStringLiteral("№3 торможение  противовключением"));
+    QCOMPARE(table.item(11, 3)->text(), QStringLiteral("торможение не сравнивается"));
 }
 
 QTEST_MAIN(ComparisonTest)

@@ -5,7 +5,9 @@
 #include "dcdrive/calc/comparison.h"
 
 #include "common/csvtext.h"
+#include "common/ui/checkwindow.h"
 #include "common/ui/comparisonwindow.h"
+#include "dcdrive/calc/commands.h"
 #include "dcdrive/data/windowtexts.h"
 #include "dcdrive/ui/mainwindow.h"
 #include "dcdrive/ui/program.h"
@@ -53,6 +55,7 @@ class ComparisonTest : public QObject {
 
 private slots:
     void bothSystemsSideBySideWithTheTariffAndTheCsv();
+    void checkWindowShowsTheEnergyBalance();
 };
 
 void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
@@ -114,6 +117,37 @@ void ComparisonTest::bothSystemsSideBySideWithTheTariffAndTheCsv()
         QCOMPARE(fields.size(), 9);
         QCOMPARE(fields[0], QString::fromStdString(core[r].name));
         QCOMPARE(fields[7], QString::fromStdString(drive::CsvNumber(core[r].perYear.cost)));
+    }
+}
+
+// "Проверка" after a calculation: each stretch's losses and time and the cycle's efficiency, all
+// within the energy balance on this drive.
+void ComparisonTest::checkWindowShowsTheEnergyBalance()
+{
+    TestProgram test;
+    dcdrive::ui::DcProgram& program = *test.program;
+    program.Form1().show();
+    ModalScript script;
+    AcceptDrive(test, "dc-forward-reverse-pause-35s.tah", "dc-motor-4kw-220v.dpt");
+    RunGeneratorMotor(program, script);
+
+    auto* button = program.Form1().findChild<QToolButton*>(QStringLiteral("CheckButton"));
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), QString::fromUtf8(dcdrive::kHintCheck));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* window = program.Form1().findChild<drive::ui::CheckWindow*>(QStringLiteral("CheckWindow"));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QTableWidget& table = window->table();
+    const drive::CheckTable core = dcdrive::CheckTableOf(program.Data());
+    QCOMPARE(table.rowCount(), static_cast<int>(core.rows.size()));
+    QVERIFY(table.rowCount() > 2);
+    QCOMPARE(table.item(0, 0)->text(), QStringLiteral("№1"));
+    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("Ап, Дж"));
+    QCOMPARE(table.item(table.rowCount() - 2, 0)->text(), QStringLiteral("цикл"));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const QString invariants = table.item(r, 3)->text();
+        QVERIFY2(invariants.isEmpty() || invariants == QStringLiteral("выполнены"), qPrintable(invariants));
     }
 }
 
