@@ -495,6 +495,8 @@ void TForm1::ShowTrail()
     window.show();
     window.raise();
     window.activateWindow();
+}
+
 void TForm1::ShowCheck()
 {
     if (!check_)
