@@ -129,7 +129,8 @@ TForm1::TForm1(DcServices& services, DcForms& forms, drive::ui::ProgramSettings&
     checkButton->setAutoRaise(true);
     checkButton->setToolTip(Text(kHintCheck));
     checkButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    for (QToolButton* button : { speedButton4_, speedButton6, speedButton7_, speedButton9, speedButton10, checkButton })
+    for (QToolButton* button :
+        { speedButton4_, speedButton6, speedButton7_, speedButton9, speedButton10, checkButton })
         coolBar->addWidget(button);
     coolBar->addSeparator();
     auto* spring = new QWidget(coolBar);
