@@ -1,5 +1,7 @@
 #include "common/ui/checkwindow.h"
 
+#include "common/ui/text.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,15 +9,6 @@
 #include <QVBoxLayout>
 
 namespace drive::ui {
-
-namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 CheckWindow::CheckWindow(std::function<CheckTable()> table, const std::string& explanation, QWidget* parent)
     : QWidget(parent, Qt::Window)

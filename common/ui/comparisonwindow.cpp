@@ -5,6 +5,7 @@
 #include "common/ui/keyfilter.h"
 #include "common/ui/placement.h"
 #include "common/ui/programsettings.h"
+#include "common/ui/text.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -33,16 +34,6 @@
 
 namespace drive::ui {
 namespace {
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The background of the cheapest row.
 const QColor kCheapestBackground(214, 240, 214);

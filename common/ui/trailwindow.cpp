@@ -2,6 +2,7 @@
 
 #include "common/cycletotals.h"
 #include "common/ui/placement.h"
+#include "common/ui/text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,16 +17,6 @@
 
 namespace drive::ui {
 namespace {
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The colour of a stopped run's title and stop line.
 const QColor kStoppedInk(176, 0, 0);
